@@ -1,0 +1,111 @@
+// Where a scene object stands: a 3D local transform, and under a canvas a rectangle with anchors
+// and a pivot. World units are design pixels with the origin at the screen's centre and y up, so a
+// HUD label and a snack on the shop floor share one space.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+struct Rect {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+
+    glm::vec2 Size() const { return max - min; }
+    glm::vec2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+};
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+    SceneObject& Object() const { return owner_; }
+
+    // Local values, relative to the parent.
+    glm::vec3 LocalPosition() const;
+    void SetLocalPosition(glm::vec3 position);
+    glm::quat LocalRotation() const { return rotation_; }
+    void SetLocalRotation(glm::quat rotation);
+    glm::vec3 LocalEulerAngles() const;  // degrees
+    void SetLocalEulerAngles(glm::vec3 degrees);
+    glm::vec3 LocalScale() const { return scale_; }
+    void SetLocalScale(glm::vec3 scale);
+
+    // World values.
+    glm::vec3 Position() const;
+    void SetPosition(glm::vec3 position);
+    glm::quat Rotation() const;
+    void SetRotation(glm::quat rotation);
+    glm::vec3 LossyScale() const;
+    const glm::mat4& WorldMatrix() const;
+    glm::vec3 TransformPoint(glm::vec3 local) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+
+    // Rectangle layout. A transform becomes a rectangle when any of these is set, or when it is
+    // created under a canvas by the scene loader.
+    bool IsRect() const { return isRect_; }
+    void SetIsRect(bool isRect);
+    glm::vec2 AnchorMin() const { return anchorMin_; }
+    glm::vec2 AnchorMax() const { return anchorMax_; }
+    glm::vec2 Pivot() const { return pivot_; }
+    glm::vec2 AnchoredPosition() const { return anchoredPosition_; }
+    glm::vec2 SizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(glm::vec2 value);
+    void SetAnchorMax(glm::vec2 value);
+    void SetPivot(glm::vec2 value);
+    void SetAnchoredPosition(glm::vec2 value);
+    void SetSizeDelta(glm::vec2 value);
+    // The rectangle in the transform's own space (its pivot at the origin).
+    Rect LocalRect() const;
+    glm::vec2 Size() const { return LocalRect().Size(); }
+    void SetSize(glm::vec2 size);  // keeps the anchors, changes sizeDelta
+    // The four world corners: bottom left, top left, top right, bottom right.
+    void WorldCorners(glm::vec3 corners[4]) const;
+
+    // Hierarchy.
+    Transform* Parent() const;
+    // Keeps the world position when worldPositionStays is true.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    size_t ChildCount() const;
+    Transform& Child(size_t index) const;
+    // A child by name, or a path of names separated by '/'; nullptr when there is none.
+    Transform* Find(std::string_view path) const;
+    size_t SiblingIndex() const;
+    void SetSiblingIndex(size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Marks this transform and everything below it as moved.
+    void Invalidate();
+    // Increases whenever the world matrix of this transform changes (for caches of renderers).
+    uint32_t Version() const { return version_; }
+
+private:
+    glm::vec2 ParentRectOffset() const;
+
+    SceneObject& owner_;
+    glm::vec3 position_{0.0f};
+    glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale_{1.0f};
+    bool isRect_ = false;
+    glm::vec2 anchorMin_{0.5f};
+    glm::vec2 anchorMax_{0.5f};
+    glm::vec2 pivot_{0.5f};
+    glm::vec2 anchoredPosition_{0.0f};
+    glm::vec2 sizeDelta_{100.0f, 100.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable bool dirty_ = true;
+    mutable uint32_t version_ = 0;
+};
+
+}  // namespace engine
