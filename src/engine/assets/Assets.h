@@ -19,15 +19,16 @@ namespace engine {
 
 class Assets {
 public:
-    using Loader = std::function<std::shared_ptr<const void>(Assets& assets, std::string_view path)>;
+    using Loader =
+        std::function<std::shared_ptr<const void>(Assets& assets, std::string_view path)>;
 
     // Roots are searched in order.
     void AddRoot(std::filesystem::path root);
     const std::vector<std::filesystem::path>& Roots() const { return roots_; }
 
     // The file for a resource path, trying each extension in order ("" means the path as given).
-    std::optional<std::filesystem::path> Resolve(std::string_view path,
-                                                 std::initializer_list<std::string_view> extensions) const;
+    std::optional<std::filesystem::path> Resolve(
+        std::string_view path, std::initializer_list<std::string_view> extensions) const;
     // Every resource path (without extension) under a folder, e.g. "Sprites/Elements", sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
     std::optional<std::string> ReadText(const std::filesystem::path& file) const;

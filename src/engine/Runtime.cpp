@@ -1,0 +1,59 @@
+#include "engine/Runtime.h"
+
+#include "engine/core/Log.h"
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime(Options options) : random_(options.seed) {
+    previous_ = current;
+    current = this;
+    for (auto& root : options.assetRoots) assets_.AddRoot(root);
+    detail::SetDeterministicWorkers(options.deterministic);
+    SceneLoader::Install(assets_);
+    scene_ = std::make_unique<Scene>(types_, time_);
+    loader_ = std::make_unique<SceneLoader>(*scene_, assets_);
+}
+
+Runtime::~Runtime() {
+    scene_->Shutdown();
+    loader_.reset();
+    scene_.reset();
+    services_.clear();
+    while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+    assets_.Clear();
+    current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) throw std::logic_error("no run of the engine");
+    return *current;
+}
+
+bool Runtime::Exists() { return current != nullptr; }
+
+void Runtime::Frame(double realSeconds) {
+    time_.BeginFrame(realSeconds);
+    mainQueue_->Drain();
+    for (auto& hook : earlyHooks_) hook();
+    scene_->StartPending();
+    for (int steps = time_.TakeFixedSteps(); steps > 0; --steps) {
+        time_.SetInFixedStep(true);
+        scene_->FixedStep();
+        time_.SetInFixedStep(false);
+    }
+    scene_->Frame();
+    scene_->LateFrame();
+    for (auto& hook : lateHooks_) hook();
+    scene_->EndOfFrame();
+}
+
+void Runtime::Pause(bool paused) { scene_->Pause(paused); }
+
+void Runtime::Quit() { scene_->Quit(); }
+
+}  // namespace engine
