@@ -62,6 +62,14 @@ double Pitch(std::string_view text, int line) {
     return 12.0 * (octave + 1) + semitone;
 }
 
+// A comment runs from a '#' that starts a word to the end of the line; C#5 is a note.
+std::string WithoutComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+            return line.substr(0, i);
+    return line;
+}
+
 std::pair<std::string_view, std::string_view> KeyValue(std::string_view text, int line) {
     const size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0)
@@ -122,7 +130,7 @@ ScoreParser::ScoreParser(std::string_view text) {
     std::string raw;
     for (int number = 1; std::getline(stream, raw); ++number) {
         lastLine = number;
-        raw = raw.substr(0, raw.find('#'));
+        raw = WithoutComment(raw);
         std::istringstream words(raw);
         Words line;
         for (std::string word; words >> word;) line.push_back({word, number});
