@@ -75,7 +75,6 @@ void Renderer::FoldLoop(size_t loopFrames) {
         mix.right[i % loopFrames] += mix.right[i];
         mix.send[i % loopFrames] += mix.send[i];
     }
-    mix.Resize(0);
     mix.Resize(loopFrames);
 }
 
