@@ -1,0 +1,53 @@
+#include "app/Game.h"
+
+#include "engine/core/Log.h"
+
+#include <unistd.h>
+
+namespace app {
+
+std::vector<std::filesystem::path> Game::AssetRoots() {
+    std::vector<std::filesystem::path> roots;
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) roots.push_back(exe.parent_path() / "assets");
+    roots.emplace_back(SNACK_BUILD_ASSETS);
+    roots.emplace_back(SNACK_SOURCE_ASSETS);
+    std::vector<std::filesystem::path> unique;
+    for (auto& root : roots) {
+        if (!std::filesystem::is_directory(root, error)) continue;
+        auto canonical = std::filesystem::weakly_canonical(root, error);
+        if (std::find(unique.begin(), unique.end(), canonical) == unique.end()) unique.push_back(canonical);
+    }
+    return unique;
+}
+
+Game::Game(Setup setup) : setup_(std::move(setup)) {
+    engine::Runtime::Options options;
+    options.assetRoots = AssetRoots();
+    options.seed = setup_.options.seed;
+    options.deterministic = setup_.deterministic;
+    run_ = std::make_unique<engine::Runtime>(options);
+    RegisterAllTypes(run_->Types());
+}
+
+Game::~Game() {
+    if (!quit_) Quit();
+}
+
+bool Game::Start() {
+    if (!run_->Texts().Load(run_->Resources())) return false;
+    return run_->Loader().LoadScene("Start");
+}
+
+void Game::Pause(bool paused) { run_->Pause(paused); }
+
+void Game::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    run_->Quit();
+}
+
+void RegisterAllTypes(engine::TypeRegistry& types) { (void)types; }
+
+}  // namespace app

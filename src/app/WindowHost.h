@@ -1,0 +1,12 @@
+// Runs a Game in the desktop window until the player closes it (or SIGINT or SIGTERM arrives):
+// input, step, draw, sixty times a second. Minimising pauses the game and stops drawing.
+#pragma once
+
+#include "app/Options.h"
+
+namespace app {
+
+// The process's exit status: 0, or 1 after one clear line on standard error.
+int RunInWindow(const Options& options);
+
+}  // namespace app
