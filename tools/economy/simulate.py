@@ -848,7 +848,7 @@ def milestones(shop, long_run):
             "sale": f"first sale ({value:.0f})",
             "rival": f"rival {value} reached",
             "advance": f"advance snack {value}",
-            "unlock": f"feature {value} unlocked",
+            "unlock": ["store upgrade", "lucky wheel", "time machine"][value - 1] + " unlocked",
         }[kind]
         lines.append(f"  {when}  {text}")
     return lines
