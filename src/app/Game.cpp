@@ -17,7 +17,8 @@ std::vector<std::filesystem::path> Game::AssetRoots() {
     for (auto& root : roots) {
         if (!std::filesystem::is_directory(root, error)) continue;
         auto canonical = std::filesystem::weakly_canonical(root, error);
-        if (std::find(unique.begin(), unique.end(), canonical) == unique.end()) unique.push_back(canonical);
+        if (std::find(unique.begin(), unique.end(), canonical) == unique.end())
+            unique.push_back(canonical);
     }
     return unique;
 }

@@ -45,7 +45,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") return {std::nullopt, true, 0, kGameUsage};
-        if (a == "--version") return {std::nullopt, true, 0, fmt::format("snackshop {}\n", Version)};
+        if (a == "--version")
+            return {std::nullopt, true, 0, fmt::format("snackshop {}\n", Version)};
         if (a == "--debug") {
             options.debug = true;
         } else if (a == "--data-dir") {
@@ -81,7 +82,8 @@ ParseResult ParsePlaytestOptions(const std::vector<std::string>& args) {
             options.dataDir = *v;
         } else if (a == "--seed") {
             const std::string* v = value("number");
-            if (!v || !Number(*v, options.seed)) return Bad("--seed needs a whole number", kPlaytestUsage);
+            if (!v || !Number(*v, options.seed))
+                return Bad("--seed needs a whole number", kPlaytestUsage);
         } else if (a == "--clock") {
             const std::string* v = value("time");
             if (!v) return Bad("--clock needs a date and time", kPlaytestUsage);
@@ -90,8 +92,8 @@ ParseResult ParsePlaytestOptions(const std::vector<std::string>& args) {
             const std::string* v = value("size");
             const size_t x = v ? v->find('x') : std::string::npos;
             if (x == std::string::npos || !Number(v->substr(0, x), options.width) ||
-                !Number(v->substr(x + 1), options.height) || options.width < 64 || options.height < 64 ||
-                options.width > 8192 || options.height > 8192) {
+                !Number(v->substr(x + 1), options.height) || options.width < 64 ||
+                options.height < 64 || options.width > 8192 || options.height > 8192) {
                 return Bad("--size needs WIDTHxHEIGHT, e.g. 540x960", kPlaytestUsage);
             }
         } else if (!a.empty() && a[0] == '-' && a != "-") {

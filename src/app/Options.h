@@ -24,8 +24,8 @@ struct Options {
 
 struct ParseResult {
     std::optional<Options> options;
-    bool exit = false;   // --help or --version: print and leave
-    int status = 0;      // 0 for help/version, 2 for bad usage
+    bool exit = false;  // --help or --version: print and leave
+    int status = 0;     // 0 for help/version, 2 for bad usage
     std::string message;
 };
 
