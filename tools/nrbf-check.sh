@@ -20,9 +20,9 @@ python3 - "$reader" "$samples" <<'PY'
 import decimal, importlib.util, json, pathlib, struct, sys
 
 sys.setrecursionlimit(100000)
-spec = importlib.util.spec_from_file_location("reader", sys.argv[1])
-reader = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(reader)
+found = importlib.util.spec_from_file_location("reader", sys.argv[1])
+reader = importlib.util.module_from_spec(found)
+found.loader.exec_module(reader)
 
 def canonical(value, ids):
     if isinstance(value, (dict, list)):

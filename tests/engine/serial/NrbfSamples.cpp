@@ -14,14 +14,12 @@ using namespace engine::nrbf;
 
 namespace {
 
-constexpr const char* kGame =
-    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr const char* kOther = "Shop.Model, Version=1.2.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr const char* kGame = "SnackShop, Version=1.0.0.0";
+constexpr const char* kOther = "SnackShop.Model, Version=1.2.0.0";
 
-// The runtime's list: a backing array, a count and a version.
+// A list as the save keeps one: a backing array, a count and a version.
 ObjectPtr List(Graph& graph, const std::string& elementClass, std::vector<Value> items) {
-    ObjectPtr list = graph.NewObject(
-        fmt::format("System.Collections.Generic.List`1[[{}, {}]]", elementClass, kGame));
+    ObjectPtr list = graph.NewObject(fmt::format("Framework.List`1[[{}]]", elementClass));
     const auto size = static_cast<std::int32_t>(items.size());
     list->Add("_items", MemberType::Class(elementClass + "[]", kGame),
               graph.Adopt(std::make_shared<Array>(MemberType::Class(elementClass, kGame),
@@ -36,7 +34,7 @@ Sample SharedAndCycles() {
     ObjectPtr manager = graph.NewObject("Framework.ModuleManager", kGame);
     ObjectPtr state = graph.NewObject("Shop.StateModel", kGame);
     ObjectPtr guide = graph.NewObject("Shop.GuideModel", kGame);
-    ObjectPtr money = graph.NewObject("Framework.Property`1[[System.Int64]]", kGame);
+    ObjectPtr money = graph.NewObject("Framework.Property`1[[Int64]]", kGame);
     money->Add("Value", std::int64_t{1234567890123});
     state->Add("CurrentMoney", money);
     state->Add("TotleMoney", money);  // shared on two paths
