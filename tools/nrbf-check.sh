@@ -3,8 +3,9 @@
 #   tools/nrbf-check.sh READER.py [BUILD_DIR]
 # READER.py is a Python module with read(bytes) -> root (classes as dicts with a '$type' key,
 # arrays as lists, shared objects as one Python object, raising ValueError on a bad stream).
-# The engine tests write their sample graphs with the text of what each must read as; every
-# sample must be read and agree.
+# The engine tests write their sample graphs with the text of what each must read as, and damaged
+# copies with what our reader made of them: every sample must be read alike, and every damaged
+# stream taken alike or refused by both.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 READER.py [BUILD_DIR]" >&2; exit 2; }
 reader=$(realpath "$1")
@@ -19,9 +20,9 @@ python3 - "$reader" "$samples" <<'PY'
 import decimal, importlib.util, json, pathlib, struct, sys
 
 sys.setrecursionlimit(100000)
-spec = importlib.util.spec_from_file_location("reader", sys.argv[1])
-reader = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(reader)
+found = importlib.util.spec_from_file_location("reader", sys.argv[1])
+reader = importlib.util.module_from_spec(found)
+found.loader.exec_module(reader)
 
 def canonical(value, ids):
     if isinstance(value, (dict, list)):
@@ -42,20 +43,30 @@ def canonical(value, ids):
     return value
 
 failures = 0
+damaged = {"taken": 0, "refused": 0}
 streams = sorted(pathlib.Path(sys.argv[2]).glob("*.nrbf"))
 for stream in streams:
     expected = json.loads(stream.with_suffix(".json").read_text(encoding="utf-8"))
     try:
         got = canonical(reader.read(stream.read_bytes()), {})
     except ValueError as error:
-        print(f"{stream.stem}: refused: {error}")
-        failures += 1
-        continue
+        got = "refused"
+        problem = str(error)
+    if stream.stem.startswith("damaged-"):
+        damaged["refused" if got == "refused" else "taken"] += 1
     if got != expected:
-        print(f"{stream.stem}: read differently\n  ours:   {json.dumps(expected)[:2000]}\n  theirs: {json.dumps(got)[:2000]}")
         failures += 1
-    else:
+        if got == "refused":
+            print(f"{stream.stem}: they refuse what we read: {problem}")
+        elif expected == "refused":
+            print(f"{stream.stem}: they read what we refuse")
+        else:
+            print(f"{stream.stem}: read differently\n  ours:   {json.dumps(expected)[:2000]}\n"
+                  f"  theirs: {json.dumps(got)[:2000]}")
+    elif not stream.stem.startswith("damaged-"):
         print(f"{stream.stem}: agrees ({stream.stat().st_size} bytes)")
+print(f"damaged streams: {sum(damaged.values())}, both took {damaged['taken']}, "
+      f"both refused {damaged['refused']}, {failures} disagreements in all")
 if not streams:
     print("no samples were written")
     sys.exit(1)

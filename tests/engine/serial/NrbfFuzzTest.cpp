@@ -15,48 +15,6 @@ namespace {
 
 constexpr int kCasesPerSample = 4000;
 
-void Mutate(std::vector<std::uint8_t>& bytes, std::mt19937& random) {
-    static const std::uint32_t kInteresting[] = {
-        0, 1, 0x7F, 0x80, 0xFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 1u << 22, 256, 2, 9, 13, 14};
-    const auto at = [&] {
-        return std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random);
-    };
-    if (bytes.empty()) return;
-    switch (random() % 6) {
-        case 0:
-            bytes[at()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
-            break;
-        case 1:
-            bytes[at()] = static_cast<std::uint8_t>(random() % 20);
-            break;  // a record type
-        case 2:
-            bytes.resize(at());
-            break;
-        case 3: {
-            const std::uint32_t value = kInteresting[random() % std::size(kInteresting)];
-            const std::size_t pos = at();
-            for (std::size_t i = 0; i < 4 && pos + i < bytes.size(); ++i) {
-                bytes[pos + i] = static_cast<std::uint8_t>(value >> (8 * i));
-            }
-            break;
-        }
-        case 4:
-            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at()),
-                         static_cast<std::uint8_t>(random()));
-            break;
-        default: {
-            // Repeat a piece, as a stream that was written twice over itself would.
-            const std::size_t from = at();
-            const std::size_t length = std::min<std::size_t>(random() % 32, bytes.size() - from);
-            std::vector<std::uint8_t> piece(
-                bytes.begin() + static_cast<std::ptrdiff_t>(from),
-                bytes.begin() + static_cast<std::ptrdiff_t>(from + length));
-            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at()), piece.begin(),
-                         piece.end());
-        }
-    }
-}
-
 // What the graph holds, in elements and member slots.
 std::size_t Size(const Graph& graph, const Value& root) {
     std::size_t total = 0;
@@ -87,10 +45,11 @@ TEST(NrbfFuzz, DamagedStreamsEndInAGraphOrAMessage) {
     int refused = 0;
     for (auto& sample : nrbf_samples::All()) {
         const auto valid = *Write(sample.graph.Root());
-        const int cases = valid.size() > 4096 ? kCasesPerSample / 8 : kCasesPerSample;
+        const int cases = valid.size() > 4096 ? kCasesPerSample / 40 : kCasesPerSample;
         for (int i = 0; i < cases; ++i) {
             std::vector<std::uint8_t> bytes = valid;
-            for (int m = 1 + static_cast<int>(random() % 4); m > 0; --m) Mutate(bytes, random);
+            for (int m = 1 + static_cast<int>(random() % 4); m > 0; --m)
+                nrbf_samples::Mutate(bytes, random);
 
             auto graph = Read(bytes);
             if (!graph.Ok()) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <unordered_map>
@@ -13,14 +14,12 @@ using namespace engine::nrbf;
 
 namespace {
 
-constexpr const char* kGame =
-    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr const char* kOther = "Shop.Model, Version=1.2.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr const char* kGame = "SnackShop, Version=1.0.0.0";
+constexpr const char* kOther = "SnackShop.Model, Version=1.2.0.0";
 
-// The runtime's list: a backing array, a count and a version.
+// A list as the save keeps one: a backing array, a count and a version.
 ObjectPtr List(Graph& graph, const std::string& elementClass, std::vector<Value> items) {
-    ObjectPtr list = graph.NewObject(
-        fmt::format("System.Collections.Generic.List`1[[{}, {}]]", elementClass, kGame));
+    ObjectPtr list = graph.NewObject(fmt::format("Framework.List`1[[{}]]", elementClass));
     const auto size = static_cast<std::int32_t>(items.size());
     list->Add("_items", MemberType::Class(elementClass + "[]", kGame),
               graph.Adopt(std::make_shared<Array>(MemberType::Class(elementClass, kGame),
@@ -35,7 +34,7 @@ Sample SharedAndCycles() {
     ObjectPtr manager = graph.NewObject("Framework.ModuleManager", kGame);
     ObjectPtr state = graph.NewObject("Shop.StateModel", kGame);
     ObjectPtr guide = graph.NewObject("Shop.GuideModel", kGame);
-    ObjectPtr money = graph.NewObject("Framework.Property`1[[System.Int64]]", kGame);
+    ObjectPtr money = graph.NewObject("Framework.Property`1[[Int64]]", kGame);
     money->Add("Value", std::int64_t{1234567890123});
     state->Add("CurrentMoney", money);
     state->Add("TotleMoney", money);  // shared on two paths
@@ -332,6 +331,48 @@ std::vector<Sample> All() {
     samples.push_back(ArrayRoot());
     samples.push_back(LongChain());
     return samples;
+}
+
+void Mutate(std::vector<std::uint8_t>& bytes, std::mt19937& random) {
+    static const std::uint32_t kInteresting[] = {
+        0, 1, 0x7F, 0x80, 0xFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 1u << 22, 256, 2, 9, 13, 14};
+    const auto at = [&] {
+        return std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random);
+    };
+    if (bytes.empty()) return;
+    switch (random() % 6) {
+        case 0:
+            bytes[at()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+            break;
+        case 1:
+            bytes[at()] = static_cast<std::uint8_t>(random() % 20);
+            break;  // a record type
+        case 2:
+            bytes.resize(at());
+            break;
+        case 3: {
+            const std::uint32_t value = kInteresting[random() % std::size(kInteresting)];
+            const std::size_t pos = at();
+            for (std::size_t i = 0; i < 4 && pos + i < bytes.size(); ++i) {
+                bytes[pos + i] = static_cast<std::uint8_t>(value >> (8 * i));
+            }
+            break;
+        }
+        case 4:
+            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at()),
+                         static_cast<std::uint8_t>(random()));
+            break;
+        default: {
+            // Repeat a piece, as a stream that was written twice over itself would.
+            const std::size_t from = at();
+            const std::size_t length = std::min<std::size_t>(random() % 32, bytes.size() - from);
+            std::vector<std::uint8_t> piece(
+                bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                bytes.begin() + static_cast<std::ptrdiff_t>(from + length));
+            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at()), piece.begin(),
+                         piece.end());
+        }
+    }
 }
 
 std::string Canonical(const Value& root, bool withTypes) { return Printer(withTypes).Run(root); }

@@ -6,6 +6,8 @@
 
 #include "engine/serial/NrbfModel.h"
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,10 @@ struct Sample {
 };
 
 std::vector<Sample> All();
+
+// One random change to a stream: a flipped bit, a record type or a telling number put in, a cut, an
+// inserted byte or a repeated piece.
+void Mutate(std::vector<std::uint8_t>& bytes, std::mt19937& random);
 
 // JSON: objects as {"$id", "$type", "members": [[name, value]...]}, arrays as {"$id", "items"},
 // a node seen before as {"$ref": id}, ids counted in depth-first order; decimals as ["d", text],

@@ -2,6 +2,7 @@
 #include "engine/serial/NrbfSamples.h"
 #include "engine/serial/NrbfWriter.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <fstream>
 
 using namespace engine::nrbf;
+using nrbf_samples::Sample;
 
 namespace {
 
@@ -44,5 +46,23 @@ TEST(Nrbf, SamplesForAnotherReader) {
                    static_cast<std::streamsize>(bytes.size()));
         std::ofstream(std::filesystem::path(folder) / (sample.name + ".json"))
             << nrbf_samples::Canonical(sample.graph.Root(), false);
+    }
+    // Damaged streams, with what our reader made of them, so that the two readers can be seen to
+    // take and refuse the same ones.
+    std::mt19937 random(7);
+    const auto samples = nrbf_samples::All();
+    for (int i = 0; i < 3000; ++i) {
+        const Sample& sample = samples[i % samples.size()];
+        auto bytes = WriteOk(sample.graph.Root());
+        for (int m = 1 + static_cast<int>(random() % 3); m > 0; --m) {
+            nrbf_samples::Mutate(bytes, random);
+        }
+        const auto base = std::filesystem::path(folder) / fmt::format("damaged-{:04}", i);
+        std::ofstream(base.string() + ".nrbf", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        auto graph = Read(bytes);
+        std::ofstream(base.string() + ".json")
+            << (graph.Ok() ? nrbf_samples::Canonical(graph->Root(), false) : "\"refused\"");
     }
 }
