@@ -1,0 +1,286 @@
+// Renders a small scene of world sprites and canvases into a picture without a display and
+// checks the pixels that show order, colour, masks, fills and clean premultiplied edges.
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Fonts.h"
+#include "engine/time/Time.h"
+#include "engine/types/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+const std::filesystem::path kFixtures = SNACK_FIXTURES;
+const std::filesystem::path kOutput = SNACK_TEST_OUTPUT;
+
+SpriteRef LoadSprite(const std::string& name, Border border = {}) {
+    auto texture = Texture::LoadPng(kFixtures / "render" / (name + ".png"));
+    EXPECT_TRUE(texture) << name;
+    auto sprite = Sprite::Whole(texture, name);
+    sprite->border = border;
+    return sprite;
+}
+
+// A soft white disc whose clear pixels are black: drawn without premultiplying, its scaled
+// edge would show a dark ring.
+SpriteRef SoftDisc() {
+    constexpr int n = 32;
+    std::vector<uint8_t> rgba(n * n * 4, 0);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float d = std::hypot(x + 0.5f - n / 2.0f, y + 0.5f - n / 2.0f);
+            const float a = std::clamp(n / 2.0f - 2.0f - d, 0.0f, 1.0f);
+            uint8_t* p = &rgba[(y * n + x) * 4];
+            if (a > 0) p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(a * 255);
+        }
+    }
+    return Sprite::Whole(Texture::FromStraightRgba(n, n, rgba.data(), "disc"), "disc");
+}
+
+struct Picture {
+    std::shared_ptr<Texture> texture;
+    // The pixel under a design point (origin at the centre, y up).
+    Color At(glm::vec2 design) const {
+        const float s = texture->Width() / DesignSize.x;
+        return texture->GetPixel(static_cast<int>(texture->Width() / 2 + design.x * s),
+                                 static_cast<int>(texture->Height() / 2 + design.y * s));
+    }
+};
+
+bool Near(const Color& a, const Color& b, float tolerance = 0.08f) {
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance &&
+           std::fabs(a.b - b.b) < tolerance;
+}
+
+std::string Show(const Color& c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ", " + std::to_string(c.a) + ")";
+}
+
+float Luma(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+struct Gallery : ::testing::Test {
+    TypeRegistry types;
+    Time time;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    FontLibrary fonts;
+
+    const Color wall = Color::FromBytes(0xA4, 0xE3, 0xCC);
+    const Color red = Color::FromBytes(0xEB, 0x4B, 0x4B);
+    const Color blue = Color::FromBytes(0x38, 0x9F, 0xEE);
+
+    void SetUp() override {
+        RegisterRenderTypes(types);
+        RegisterUiTypes(types);
+        scene = std::make_unique<Scene>(types, time);
+        std::string error;
+        window =
+            Window::Open({.allowOffscreen = true, .driver = "offscreen", .hidden = true}, error);
+        ASSERT_TRUE(window) << error;
+        renderer = std::make_unique<Renderer>(window->Renderer());
+        ASSERT_TRUE(fonts.LoadDefaults()) << fonts.Error();
+        Text::SetFonts(&fonts);
+    }
+    void TearDown() override {
+        Text::SetFonts(nullptr);
+        scene->Shutdown();
+        renderer.reset();
+        window.reset();
+    }
+
+    SceneObject& Ui(const std::string& name, SceneObject& parent, glm::vec2 at, glm::vec2 size) {
+        SceneObject& o = scene->CreateObject(name, &parent);
+        o.Transform().SetIsRect(true);
+        o.Transform().SetAnchoredPosition(at);
+        o.Transform().SetSizeDelta(size);
+        return o;
+    }
+    Image& Box(const std::string& name, SceneObject& parent, glm::vec2 at, glm::vec2 size,
+               Color color, SpriteRef sprite = nullptr) {
+        Image* image = Ui(name, parent, at, size).AddComponent<Image>();
+        image->SetColor(color);
+        image->SetSprite(std::move(sprite));
+        return *image;
+    }
+    SpriteRenderer& World(const std::string& name, SpriteRef sprite, glm::vec3 at, int order) {
+        SceneObject& o = scene->CreateObject(name);
+        o.Transform().SetLocalPosition(at);
+        auto* r = o.AddComponent<SpriteRenderer>();
+        r->SetSprite(std::move(sprite));
+        r->SetSortingOrder(order);
+        return *r;
+    }
+};
+
+}  // namespace
+
+TEST_F(Gallery, PictureShowsOrderMasksFillsTextAndCleanEdges) {
+    SceneObject& cameraObject = scene->CreateObject("Camera");
+    Camera* camera = cameraObject.AddComponent<Camera>();
+    camera->SetBackgroundColor(wall);
+
+    // World: a scrolled floor strip, a box under a coin (added first, drawn last by order) and
+    // a disc scaled up over the wall.
+    SpriteRenderer& floor = World("Floor", LoadSprite("floor"), {0, -760, 0}, 0);
+    floor.SetDrawMode(SpriteDrawMode::Tiled);
+    floor.SetSize({1080, 280});
+    floor.SetTextureOffset({0.5f, 0.0f});
+    SpriteRenderer& coinSprite = World("Coin", LoadSprite("coin"), {-300, -500, 0}, 2);
+    World("Box", LoadSprite("box"), {-340, -500, 0}, 1);
+    SpriteRenderer& disc = World("Disc", SoftDisc(), {300, -450, 0}, 3);
+    disc.Transform().SetLocalScale({8, 8, 1});
+    World("Candy", LoadSprite("snack-candy"), {0, -500, 0}, 3).SetMaterial(Material::Grey);
+
+    // Overlay canvas.
+    SceneObject& root = scene->CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    Image& panel = Box("Panel", root, {0, 420}, {900, 700}, Color::White(),
+                       LoadSprite("panel", {64, 64, 64, 64}));
+    panel.SetType(ImageType::Sliced);
+
+    // A nested canvas later in the hierarchy but sorted behind the panel.
+    SceneObject& behind = Ui("Behind", root, {400, 700}, {300, 300});
+    auto* nested = behind.AddComponent<Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(-1);
+    Box("BehindSquare", behind, {0, 0}, {300, 300}, red);
+
+    SceneObject& title = Ui("Title", root, {0, 620}, {800, 120});
+    Text* english = title.AddComponent<Text>();
+    english->SetText("Snack Shop 1,234");
+    english->SetFontSize(82);
+    english->SetOutline(true);
+    SceneObject& chinese = Ui("Chinese", root, {0, 470}, {800, 110});
+    Text* cjk = chinese.AddComponent<Text>();
+    cjk->SetText("零食<color=#FFE45C>小店</color>");
+    cjk->SetFontSize(72);
+    cjk->SetOutline(true);
+    SceneObject& body = Ui("Body", root, {0, 300}, {760, 150});
+    Text* plain = body.AddComponent<Text>();
+    plain->SetText("Plain <b>ink</b> <i>on</i> paper wraps onto a second line");
+    plain->SetColor(Color::FromBytes(0x5A, 0x2D, 0x22));
+    plain->SetFontSize(46);
+
+    Image& track = Box("Track", root, {0, 150}, {600, 60}, Color::White(), LoadSprite("bar-track"));
+    (void)track;
+    Image& bar = Box("Bar", root, {0, 150}, {600, 60}, Color::White(), LoadSprite("bar-green"));
+    bar.SetType(ImageType::Filled);
+    bar.SetFillMethod(FillMethod::Horizontal);
+    bar.SetFillAmount(0.5f);
+
+    Image& ring = Box("Ring", root, {-380, -150}, {200, 200}, blue);
+    ring.SetType(ImageType::Filled);
+    ring.SetFillMethod(FillMethod::Radial360);
+    ring.SetFillAmount(0.75f);
+
+    SceneObject& window = Ui("Window", root, {150, -150}, {300, 200});
+    window.AddComponent<RectMask>();
+    Box("Inside", window, {0, 0}, {500, 140}, blue);
+
+    SceneObject& faded = Ui("Faded", root, {-380, -320}, {150, 80});
+    faded.AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+    Box("Ghost", faded, {0, 0}, {150, 80}, red);
+
+    Picture shot{renderer->RenderScreenToPicture(*scene, 540, 960)};
+    ASSERT_TRUE(shot.texture);
+    ASSERT_TRUE(shot.texture->SavePng(kOutput / "render-gallery.png"));
+
+    EXPECT_TRUE(Near(shot.At({-480, 900}), wall)) << Show(shot.At({-480, 900}));
+    // The coin (order 2) is over the box (order 1): its gold rim, not the box's ribbon.
+    const Color coin = shot.At({-300 - 44, -500});
+    EXPECT_GT(coin.r, 0.85f) << Show(coin);
+    EXPECT_LT(coin.b, 0.45f) << Show(coin);
+    coinSprite.SetSortingOrder(0);
+    const Color under = Picture{renderer->RenderScreenToPicture(*scene, 540, 960)}.At({-344, -500});
+    EXPECT_FALSE(Near(coin, under, 0.03f)) << "sorting order decides, not the order of creation";
+    // The nested canvas sorts behind the panel where they overlap, and shows past it.
+    EXPECT_FALSE(Near(shot.At({400, 720}), red)) << Show(shot.At({400, 720}));
+    EXPECT_TRUE(Near(shot.At({500, 820}), red)) << Show(shot.At({500, 820}));
+    // Half a bar: green on the left, the track on the right.
+    const Color left = shot.At({-150, 150});
+    const Color right = shot.At({150, 150});
+    EXPECT_GT(left.g, left.r + 0.1f) << Show(left);
+    EXPECT_FALSE(Near(left, right)) << Show(right);
+    // Three quarters of a ring from the bottom, clockwise: the bottom-right quarter is empty.
+    EXPECT_TRUE(Near(shot.At({-380 - 50, -150 - 50}), blue));
+    EXPECT_TRUE(Near(shot.At({-380 + 50, -150 + 50}), blue));
+    EXPECT_FALSE(Near(shot.At({-380 + 50, -150 - 50}), blue));
+    // The mask cuts its child at the window's edge.
+    EXPECT_TRUE(Near(shot.At({150 + 140, -150}), blue));
+    EXPECT_FALSE(Near(shot.At({150 + 170, -150}), blue));
+    // A group with alpha 0 hides its subtree.
+    EXPECT_FALSE(Near(shot.At({-380, -320}), red));
+    // The grey candy has no colour left.
+    const Color candy = shot.At({0, -500});
+    EXPECT_NEAR(candy.r, candy.g, 0.02f);
+    EXPECT_NEAR(candy.g, candy.b, 0.02f);
+
+    // Premultiplied edges: across the disc's scaled edge no pixel is darker than the wall.
+    for (float x = 300 + 80; x <= 300 + 160; x += 2) {
+        const Color c = shot.At({x, -450});
+        EXPECT_GE(Luma(c), Luma(wall) - 0.02f) << "dark fringe at x " << x << " " << Show(c);
+    }
+
+    // Both labels have ink outlines and light fills, and every glyph was found.
+    for (Text* label : {english, cjk}) {
+        EXPECT_TRUE(label->MissingGlyphs().empty());
+        EXPECT_FALSE(label->Overflows());
+    }
+    int ink = 0;
+    int white = 0;
+    for (float x = -400; x < 400; x += 2) {
+        for (float y = 580; y < 660; y += 2) {
+            const Color c = shot.At({x, y});
+            if (c.r < 0.45f && c.g < 0.3f) ++ink;
+            if (c.r > 0.95f && c.g > 0.95f && c.b > 0.95f) ++white;
+        }
+    }
+    EXPECT_GT(ink, 200);
+    EXPECT_GT(white, 60);
+    EXPECT_EQ(plain->Report().lines, 2);
+}
+
+TEST_F(Gallery, CameraPictureLeavesOutOverlayAndQuadsOfOnePageBatch) {
+    SceneObject& cameraObject = scene->CreateObject("Camera");
+    Camera* camera = cameraObject.AddComponent<Camera>();
+    camera->SetBackgroundColor(wall);
+    SpriteRef coin = LoadSprite("coin");
+    for (int i = 0; i < 100; ++i) World("Coin", coin, {-500.0f + i * 10, 0, 0}, i % 3);
+    SceneObject& root = scene->CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    Box("Cover", root, {0, 0}, {1080, 1920}, red);
+
+    Picture world{renderer->RenderToPicture(*scene, *camera, 540, 960)};
+    ASSERT_TRUE(world.texture);
+    EXPECT_TRUE(Near(world.At({0, 600}), wall)) << "the overlay canvas is not in the picture";
+    EXPECT_EQ(renderer->Stats().drawCalls, 1) << "one texture, one call, across sorting orders";
+
+    Picture screen{renderer->RenderScreenToPicture(*scene, 540, 960)};
+    EXPECT_TRUE(Near(screen.At({0, 600}), red));
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+}
+
+TEST(Fonts, AnswerOnlyTheFamilyAsked) {
+    EXPECT_TRUE(FontLibrary::Find("Quicksand", "Bold"));
+    EXPECT_FALSE(FontLibrary::Find("No Such Family Anywhere", "Regular"))
+        << "fontconfig's substitute is refused";
+}
