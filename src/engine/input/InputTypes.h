@@ -1,4 +1,5 @@
 // Registers the pointer's components with the type registry, so that scenes can author them.
+// The canvas raycaster is registered with the widgets, after the canvas types.
 #pragma once
 
 namespace engine {
