@@ -1,0 +1,56 @@
+#include "engine/input/Colliders.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/types/Fields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::vector<Collider2D*>& EnabledList() {
+    static std::vector<Collider2D*> enabled;
+    return enabled;
+}
+}  // namespace
+
+void Collider2D::Describe(Type<Collider2D>& type) {
+    type.Field("offset", &Collider2D::offset, Optional);
+}
+
+void BoxCollider2D::Describe(Type<BoxCollider2D>& type) {
+    type.Base<Collider2D>();
+    type.Field("size", &BoxCollider2D::size, Optional);
+}
+
+void CircleCollider2D::Describe(Type<CircleCollider2D>& type) {
+    type.Base<Collider2D>();
+    type.Field("radius", &CircleCollider2D::radius, Optional);
+}
+
+void Collider2D::OnEnable() { EnabledList().push_back(this); }
+
+void Collider2D::OnDisable() { std::erase(EnabledList(), this); }
+
+void Collider2D::EnabledIn(const Scene& scene, std::vector<Collider2D*>& out) {
+    for (Collider2D* collider : EnabledList()) {
+        if (&collider->Object().OwnerScene() == &scene) out.push_back(collider);
+    }
+}
+
+glm::vec2 Collider2D::ToLocal(glm::vec2 world) const {
+    return glm::vec2(Transform().InverseTransformPoint({world, Transform().Position().z}));
+}
+
+bool BoxCollider2D::OverlapPoint(glm::vec2 world) const {
+    const glm::vec2 d = glm::abs(ToLocal(world) - offset);
+    return d.x <= size.x * 0.5f && d.y <= size.y * 0.5f;
+}
+
+bool CircleCollider2D::OverlapPoint(glm::vec2 world) const {
+    const glm::vec2 d = ToLocal(world) - offset;
+    return glm::dot(d, d) <= radius * radius;
+}
+
+}  // namespace engine
