@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -34,9 +37,12 @@ Game::Game(Setup setup) : setup_(std::move(setup)) {
 
 Game::~Game() {
     if (!quit_) Quit();
+    run_.reset();
+    engine::StopEngineServices();
 }
 
 bool Game::Start() {
+    if (!engine::StartEngineServices(*run_, {setup_.sound})) return false;
     if (!run_->Texts().Load(run_->Resources())) return false;
     return run_->Loader().LoadScene("Start");
 }
@@ -49,6 +55,6 @@ void Game::Quit() {
     run_->Quit();
 }
 
-void RegisterAllTypes(engine::TypeRegistry& types) { (void)types; }
+void RegisterAllTypes(engine::TypeRegistry& types) { engine::RegisterEngineTypes(types); }
 
 }  // namespace app

@@ -17,6 +17,7 @@ public:
     struct Setup {
         Options options;
         bool deterministic = false;
+        bool sound = true;
     };
 
     explicit Game(Setup setup);

@@ -4,6 +4,8 @@
 // Positions are in world space: design pixels, origin at the screen's centre, y up.
 #pragma once
 
+#include "engine/core/DesignSize.h"
+
 #include <glm/glm.hpp>
 
 #include <string>
@@ -11,9 +13,6 @@
 #include <vector>
 
 namespace engine {
-
-// The design size that every window is fitted to.
-inline constexpr glm::vec2 DesignSize{1080.0f, 1920.0f};
 
 // A point given in design pixels from the top left (as scripts write them) in world space.
 glm::vec2 DesignPointToWorld(glm::vec2 fromTopLeft);

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -253,6 +254,13 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void Renderer::TimedCollect(Scene& scene, const Camera* camera) {
+    const auto start = std::chrono::steady_clock::now();
+    Collect(scene, camera, list_);
+    stats_.submitMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight) {
     const Viewport viewport = Viewport::Fit(outputWidth, outputHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -272,12 +280,12 @@ void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outp
                                    static_cast<uint8_t>(bg.b * 255 + 0.5f), 255);
             SDL_RenderFillRect(renderer_, &view);
         }
-        Collect(scene, camera, list_);
+        TimedCollect(scene, camera);
         const glm::vec3 at = camera->Transform().Position();
         Submit(list_, viewport, glm::vec2(at), camera->OrthographicSize());
     }
     if (overlay) {
-        Collect(scene, nullptr, list_);
+        TimedCollect(scene, nullptr);
         Submit(list_, viewport, {0.0f, 0.0f}, DesignSize.y * 0.5f);
     }
 }

@@ -6,6 +6,8 @@
 
 #include "engine/render/DrawList.h"
 
+#include "engine/core/DesignSize.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -22,12 +24,11 @@ class Camera;
 class Canvas;
 class Texture;
 
-constexpr glm::vec2 DesignSize{1080.0f, 1920.0f};
-
 struct FrameStats {
     int drawCalls = 0;
     int commands = 0;
     int vertices = 0;
+    double submitMs = 0.0;  // collecting, sorting and building vertices
 };
 
 // Where the design area lands on an output of a given size (letterbox or pillarbox).
@@ -68,6 +69,7 @@ public:
 
 private:
     void RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight);
+    void TimedCollect(Scene& scene, const Camera* camera);
     void Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre, float halfHeight);
     SDL_Texture* Upload(const Texture* texture, Material material);
     SDL_Texture* White();

@@ -1,0 +1,44 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/Runtime.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/ui/widgets/WidgetTypes.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterRenderTypes(types);
+    RegisterUiTypes(types);
+    RegisterInputTypes(types);
+    RegisterWidgetTypes(types);
+    RegisterAudioTypes(types);
+}
+
+bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
+    RegisterRenderAssets(run.Resources());
+    FontLibrary& fonts = run.Service<FontLibrary>();
+    if (!fonts.LoadDefaults()) {
+        Log::Error("{}", fonts.Error());
+        return false;
+    }
+    Text::SetFonts(&fonts);
+    Text::SetTranslator([&run](std::string_view term) { return run.Texts().Translate(term); });
+    AudioDevice& audio =
+        AudioDevice::Start(run, options.sound ? AudioMode::Sound : AudioMode::Silent);
+    audio.InstallLoader(run.Resources());
+    return true;
+}
+
+void StopEngineServices() {
+    Text::SetFonts(nullptr);
+    Text::SetTranslator(nullptr);
+}
+
+}  // namespace engine

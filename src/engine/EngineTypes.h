@@ -1,0 +1,21 @@
+// Everything the engine adds to a run: its component types, its asset loaders, fonts, texts for
+// labels and the audio device. Called once per run, before any game type.
+#pragma once
+
+namespace engine {
+
+class Runtime;
+class TypeRegistry;
+
+void RegisterEngineTypes(TypeRegistry& types);
+
+struct EngineServicesOptions {
+    bool sound = true;  // false: a silent device that still answers every call
+};
+
+// False, with the reason logged, when something the game cannot run without is missing (fonts).
+bool StartEngineServices(Runtime& run, const EngineServicesOptions& options);
+// Undoes what StartEngineServices set beyond the run.
+void StopEngineServices();
+
+}  // namespace engine
