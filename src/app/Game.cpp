@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -47,7 +48,10 @@ bool Game::Start() {
     return run_->Loader().LoadScene("Start");
 }
 
-void Game::Pause(bool paused) { run_->Pause(paused); }
+void Game::Pause(bool paused) {
+    engine::AudioDevice::Current().SetSuspended(paused);
+    run_->Pause(paused);
+}
 
 void Game::Quit() {
     if (quit_) return;

@@ -120,7 +120,8 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
         return 1;
     }
-    game_ = std::make_unique<app::Game>(app::Game::Setup{options_, true});
+    game_ =
+        std::make_unique<app::Game>(app::Game::Setup{options_, true, false});  // no sound device
     engine::Runtime& run = game_->Run();
     if (!options_.clock.empty()) {
         auto start = engine::DateTime::Parse(options_.clock);
