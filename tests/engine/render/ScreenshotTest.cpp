@@ -278,6 +278,14 @@ TEST_F(Gallery, PictureShowsOrderMasksFillsTextAndCleanEdges) {
     EXPECT_GT(ink, 200);
     EXPECT_GT(white, 60);
     EXPECT_EQ(plain->Report().lines, 2);
+    // Thickened letters stay solid: plain ink text has pixels of full ink colour.
+    int solid = 0;
+    for (float x = -380; x < 380; x += 2) {
+        for (float y = 300; y < 375; y += 2) {
+            if (Near(shot.At({x, y}), Color::FromBytes(0x5A, 0x2D, 0x22), 0.06f)) ++solid;
+        }
+    }
+    EXPECT_GT(solid, 150);
 }
 
 TEST_F(Gallery, CameraPictureLeavesOutOverlayAndQuadsOfOnePageBatch) {
