@@ -56,8 +56,10 @@ void DrawList::AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha) {
 }
 
 void DrawList::Sort() {
-    std::stable_sort(commands_.begin(), commands_.end(),
-                     [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
+    // Sequences are unique within a frame, so a plain sort keeps equal keys in order and, unlike
+    // a stable sort, needs no scratch memory.
+    std::sort(commands_.begin(), commands_.end(),
+              [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
 }
 
 }  // namespace engine

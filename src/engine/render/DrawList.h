@@ -61,7 +61,7 @@ public:
     uint32_t AddVertex(const DrawVertex& vertex);
     void AddIndex(uint32_t index);
 
-    // Sorts the commands (stable: equal keys keep the order they were added in).
+    // Sorts the commands; give each command its own sequence so that ties keep their order.
     void Sort();
 
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }

@@ -7,6 +7,7 @@
 #include "engine/types/Fields.h"
 #include "engine/types/TypeRegistry.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <unordered_map>
 
@@ -33,15 +34,30 @@ struct SpriteMeta {
     glm::vec2 pivot{0.5f};
 };
 
+// "scale 2", "border 64" (all four) or "border 44 0 44 0", "pivot 0.5 0", in any order.
 void ReadMetaLine(std::istringstream& line, SpriteMeta& meta) {
-    std::string key;
-    while (line >> key) {
-        if (key == "scale") {
-            line >> meta.scale;
-        } else if (key == "border") {
-            line >> meta.border.left >> meta.border.bottom >> meta.border.right >> meta.border.top;
-        } else if (key == "pivot") {
-            line >> meta.pivot.x >> meta.pivot.y;
+    std::vector<std::string> words;
+    for (std::string word; line >> word;) words.push_back(word);
+    auto number = [&](size_t at, float& out) {
+        if (at >= words.size()) return false;
+        char* end = nullptr;
+        const float value = std::strtof(words[at].c_str(), &end);
+        if (end != words[at].c_str() + words[at].size()) return false;
+        out = value;
+        return true;
+    };
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "scale") {
+            number(i + 1, meta.scale);
+        } else if (words[i] == "pivot") {
+            number(i + 1, meta.pivot.x);
+            number(i + 2, meta.pivot.y);
+        } else if (words[i] == "border") {
+            float v[4] = {};
+            int count = 0;
+            while (count < 4 && number(i + 1 + count, v[count])) ++count;
+            if (count == 1) v[1] = v[2] = v[3] = v[0];
+            meta.border = {v[0], v[1], v[2], v[3]};
         }
     }
 }

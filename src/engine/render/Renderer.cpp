@@ -268,8 +268,8 @@ void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outp
     SDL_RenderClear(renderer_);
 
     cameras_.assign(RenderLists::Of(scene).cameras.begin(), RenderLists::Of(scene).cameras.end());
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    std::sort(cameras_.begin(), cameras_.end(),
+              [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     for (const Camera* camera : cameras_) {
         if (!camera->Object().ActiveInHierarchy()) continue;
         if (camera->ClearsBackground()) {

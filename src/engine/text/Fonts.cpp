@@ -165,47 +165,72 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
     TTF_SetFontOutline(font, 0);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
-    TTF_SetFontOutline(font, outline);
 
-    // Only the inked part of the rendered glyph goes into the atlas. An outline grows the glyph
-    // evenly on all sides, so each version is centred on the plain glyph's box.
-    std::vector<uint8_t> alpha;
-    int width = 0;
-    int height = 0;
-    SDL_Surface* surface =
-        TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
-    TTF_SetFontOutline(font, 0);
-    if (surface) {
+    // Only the inked part of a rendered glyph goes into the atlas. The font's outline is a ring
+    // around the glyph's edge, so a grown glyph is that ring with the plain glyph laid inside it,
+    // centred on the plain glyph's box (a slanted one by its left edge).
+    struct Bitmap {
+        std::vector<uint8_t> alpha;
+        int width = 0;
+        int height = 0;
+    };
+    auto render = [&](int ring) {
+        Bitmap out;
+        TTF_SetFontOutline(font, ring);
+        SDL_Surface* surface =
+            TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+        TTF_SetFontOutline(font, 0);
+        if (!surface) return out;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
-        if (rgba) {
-            int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
-            auto at = [&](int x, int y) {
-                return static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
-            };
-            for (int y = 0; y < rgba->h; ++y) {
-                for (int x = 0; x < rgba->w; ++x) {
-                    if (at(x, y) == 0) continue;
-                    x0 = std::min(x0, x);
-                    x1 = std::max(x1, x);
-                    y0 = std::min(y0, y);
-                    y1 = std::max(y1, y);
-                }
+        if (!rgba) return out;
+        int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+        auto at = [&](int x, int y) {
+            return static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+        };
+        for (int y = 0; y < rgba->h; ++y) {
+            for (int x = 0; x < rgba->w; ++x) {
+                if (at(x, y) == 0) continue;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
             }
-            if (x1 >= x0) {
-                width = x1 - x0 + 1;
-                height = y1 - y0 + 1;
-                alpha.resize(static_cast<size_t>(width) * height);
-                for (int y = 0; y < height; ++y)
-                    for (int x = 0; x < width; ++x)
-                        alpha[static_cast<size_t>(y) * width + x] = at(x0 + x, y0 + y);
+        }
+        if (x1 >= x0) {
+            out.width = x1 - x0 + 1;
+            out.height = y1 - y0 + 1;
+            out.alpha.resize(static_cast<size_t>(out.width) * out.height);
+            for (int y = 0; y < out.height; ++y)
+                for (int x = 0; x < out.width; ++x)
+                    out.alpha[static_cast<size_t>(y) * out.width + x] = at(x0 + x, y0 + y);
+        }
+        SDL_FreeSurface(rgba);
+        return out;
+    };
+    Bitmap bitmap = render(outline);
+    if (outline > 0 && bitmap.width > 0) {
+        const Bitmap plain = render(0);
+        const int dx = (style & GlyphItalic) ? outline : (bitmap.width - plain.width) / 2;
+        const int dy = (bitmap.height - plain.height) / 2;
+        for (int y = 0; y < plain.height; ++y) {
+            for (int x = 0; x < plain.width; ++x) {
+                const int tx = x + dx;
+                const int ty = y + dy;
+                if (tx < 0 || ty < 0 || tx >= bitmap.width || ty >= bitmap.height) continue;
+                uint8_t& target = bitmap.alpha[static_cast<size_t>(ty) * bitmap.width + tx];
+                target = std::max(target, plain.alpha[static_cast<size_t>(y) * plain.width + x]);
             }
-            SDL_FreeSurface(rgba);
         }
     }
+    std::vector<uint8_t>& alpha = bitmap.alpha;
+    const int width = bitmap.width;
+    const int height = bitmap.height;
     const glm::vec2 centre{(minX + maxX) * 0.5f, (minY + maxY) * 0.5f};
-    const glm::vec2 offset{std::round(centre.x - width * 0.5f),
-                           std::round(centre.y + height * 0.5f)};
+    // A slanted glyph leans right of its upright box; it keeps the box's left edge instead.
+    const float left = (style & GlyphItalic) ? static_cast<float>(minX - outline)
+                                             : std::round(centre.x - width * 0.5f);
+    const glm::vec2 offset{left, std::round(centre.y + height * 0.5f)};
     const Glyph* glyph =
         atlas_.Insert(key, alpha.data(), width, height, width, offset, static_cast<float>(advance));
     if (!glyph) {

@@ -19,10 +19,31 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 
 using namespace engine;
+
+namespace {
+
+// Counts heap allocations while a steady frame is drawn. The replaced operators pair malloc
+// with free, which the compiler cannot see through inlined callers.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+std::atomic<bool> countingAllocations{false};
+std::atomic<int> allocations{0};
+
+}  // namespace
+
+void* operator new(size_t size) {
+    if (countingAllocations) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -257,6 +278,14 @@ TEST_F(Gallery, PictureShowsOrderMasksFillsTextAndCleanEdges) {
     EXPECT_GT(ink, 200);
     EXPECT_GT(white, 60);
     EXPECT_EQ(plain->Report().lines, 2);
+    // Thickened letters stay solid: plain ink text has pixels of full ink colour.
+    int solid = 0;
+    for (float x = -380; x < 380; x += 2) {
+        for (float y = 300; y < 375; y += 2) {
+            if (Near(shot.At({x, y}), Color::FromBytes(0x5A, 0x2D, 0x22), 0.06f)) ++solid;
+        }
+    }
+    EXPECT_GT(solid, 150);
 }
 
 TEST_F(Gallery, CameraPictureLeavesOutOverlayAndQuadsOfOnePageBatch) {
@@ -277,6 +306,31 @@ TEST_F(Gallery, CameraPictureLeavesOutOverlayAndQuadsOfOnePageBatch) {
     Picture screen{renderer->RenderScreenToPicture(*scene, 540, 960)};
     EXPECT_TRUE(Near(screen.At({0, 600}), red));
     EXPECT_EQ(renderer->Stats().drawCalls, 2);
+}
+
+TEST_F(Gallery, SteadyFrameAllocatesNothing) {
+    scene->CreateObject("Camera").AddComponent<Camera>();
+    SpriteRef coin = LoadSprite("coin");
+    for (int i = 0; i < 200; ++i) World("Coin", coin, {-500.0f + i * 5, i * 3.0f, 0}, i % 4);
+    SceneObject& root = scene->CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    SceneObject& label = Ui("Label", root, {0, 0}, {600, 100});
+    label.AddComponent<Text>()->SetText("Money 12,345");
+    label.AddComponent<RectMask>();
+    Box("Panel", label, {0, 0}, {500, 80}, blue);
+    for (int i = 0; i < 3; ++i) renderer->Render(*scene);
+    allocations = 0;
+    countingAllocations = true;
+    renderer->Render(*scene);
+    countingAllocations = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_LE(renderer->Stats().drawCalls, 4);
+}
+
+TEST(Window, RefusesToRunUnseenUnlessAllowed) {
+    std::string error;
+    EXPECT_FALSE(Window::Open({.driver = "offscreen"}, error));
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
 }
 
 TEST(Fonts, AnswerOnlyTheFamilyAsked) {

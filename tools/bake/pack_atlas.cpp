@@ -1,0 +1,205 @@
+// Packs the baked pictures of one sprite folder into atlas pages, so that the folder's sprites
+// draw in one call. Each picture gets a 2-pixel border filled with copies of its own edge
+// pixels, so linear filtering at the edge never samples a neighbour or empty space.
+//
+//   pack_atlas <output base> <folder of baked PNGs> <folder of the SVG sources>
+//
+// writes <output base>.atlas (a text index) and <output base>.png, <output base>-2.png, ...
+// The index has a "page <file> <width> <height>" line per page and a line per sprite:
+//   sprite <name> <page> <x> <y> <width> <height> scale <s> border <l> <b> <r> <t> pivot <x> <y>
+// Scale, border and pivot come from an optional "<name>.sprite" file beside the SVG.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPadding = 2;
+constexpr int kMaxPage = 2048;
+
+struct Picture {
+    std::string name;  // relative to the folder, without extension
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+    std::string meta = "scale 1 border 0 0 0 0 pivot 0.5 0.5";
+    int page = 0;
+    int x = 0;
+    int y = 0;
+};
+
+bool Read(const fs::path& file, Picture& picture) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    picture.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&picture.rgba[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+// "scale 2", "border 64" or "border 44 0 44 0", "pivot 0.5 0" in any order, one or more lines.
+std::string ReadMeta(const fs::path& sidecar) {
+    float scale = 1;
+    float border[4] = {0, 0, 0, 0};
+    float pivot[2] = {0.5f, 0.5f};
+    std::ifstream in(sidecar);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key == "scale") {
+            words >> scale;
+        } else if (key == "border") {
+            int count = 0;
+            while (count < 4 && words >> border[count]) ++count;
+            if (count == 1) border[1] = border[2] = border[3] = border[0];
+        } else if (key == "pivot") {
+            words >> pivot[0] >> pivot[1];
+        }
+    }
+    std::ostringstream meta;
+    meta << "scale " << scale << " border " << border[0] << ' ' << border[1] << ' ' << border[2]
+         << ' ' << border[3] << " pivot " << pivot[0] << ' ' << pivot[1];
+    return meta.str();
+}
+
+struct Page {
+    int width = 0;
+    int height = 0;
+    int shelfX = 0;
+    int shelfY = 0;
+    int shelfHeight = 0;
+};
+
+// Shelf packing, tallest first: good enough for a few dozen stickers of similar size.
+std::vector<Page> Pack(std::vector<Picture*>& pictures, int pageWidth) {
+    std::vector<Page> pages(1, Page{pageWidth, 0, 0, 0, 0});
+    for (Picture* p : pictures) {
+        const int w = p->width + 2 * kPadding;
+        const int h = p->height + 2 * kPadding;
+        Page* page = &pages.back();
+        if (page->shelfX + w > page->width) {
+            page->shelfY += page->shelfHeight;
+            page->shelfX = 0;
+            page->shelfHeight = 0;
+        }
+        if (page->shelfY + h > kMaxPage) {
+            pages.push_back(Page{pageWidth, 0, 0, 0, 0});
+            page = &pages.back();
+        }
+        p->page = static_cast<int>(pages.size() - 1);
+        p->x = page->shelfX + kPadding;
+        p->y = page->shelfY + kPadding;
+        page->shelfX += w;
+        page->shelfHeight = std::max(page->shelfHeight, h);
+        page->height = std::max(page->height, page->shelfY + page->shelfHeight);
+    }
+    return pages;
+}
+
+void Blit(const Picture& p, std::vector<uint8_t>& page, int pageWidth) {
+    // Each target pixel in the padded cell copies the nearest source pixel.
+    for (int y = -kPadding; y < p.height + kPadding; ++y) {
+        const int sy = std::clamp(y, 0, p.height - 1);
+        for (int x = -kPadding; x < p.width + kPadding; ++x) {
+            const int sx = std::clamp(x, 0, p.width - 1);
+            std::memcpy(&page[(static_cast<size_t>(p.y + y) * pageWidth + p.x + x) * 4],
+                        &p.rgba[(static_cast<size_t>(sy) * p.width + sx) * 4], 4);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: pack_atlas <output base> <baked folder> <source folder>\n");
+        return 2;
+    }
+    const fs::path output = argv[1];
+    const fs::path baked = argv[2];
+    const fs::path sources = argv[3];
+
+    std::vector<Picture> pictures;
+    for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
+        Picture picture;
+        fs::path relative = fs::relative(entry.path(), baked);
+        relative.replace_extension();
+        picture.name = relative.generic_string();
+        if (!Read(entry.path(), picture)) {
+            std::fprintf(stderr, "pack_atlas: cannot read %s: %s\n", entry.path().c_str(),
+                         IMG_GetError());
+            return 1;
+        }
+        const fs::path sidecar = sources / (picture.name + ".sprite");
+        if (fs::exists(sidecar)) picture.meta = ReadMeta(sidecar);
+        pictures.push_back(std::move(picture));
+    }
+    std::sort(pictures.begin(), pictures.end(),
+              [](const Picture& a, const Picture& b) { return a.name < b.name; });
+
+    std::vector<Picture*> order;
+    long area = 0;
+    int widest = 1;
+    for (Picture& p : pictures) {
+        order.push_back(&p);
+        area += static_cast<long>(p.width + 2 * kPadding) * (p.height + 2 * kPadding);
+        widest = std::max(widest, p.width + 2 * kPadding);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Picture* a, const Picture* b) { return a->height > b->height; });
+    // The narrowest page width that holds everything on a page no taller than it is wide.
+    int pageWidth = 64;
+    while (pageWidth < widest || static_cast<long>(pageWidth) * pageWidth < area) pageWidth *= 2;
+    pageWidth = std::min(pageWidth, kMaxPage);
+    std::vector<Page> pages = Pack(order, pageWidth);
+    while (pageWidth < kMaxPage && (pages.size() > 1 || pages[0].height > pageWidth)) {
+        pageWidth *= 2;
+        pages = Pack(order, pageWidth);
+    }
+
+    fs::create_directories(output.parent_path());
+    std::ofstream index(output.string() + ".atlas");
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const int height = std::max(pages[i].height, 1);
+        std::vector<uint8_t> pixels(static_cast<size_t>(pageWidth) * height * 4, 0);
+        for (const Picture& p : pictures)
+            if (p.page == static_cast<int>(i)) Blit(p, pixels, pageWidth);
+        const std::string file = output.filename().string() +
+                                 (i == 0 ? std::string() : "-" + std::to_string(i + 1)) + ".png";
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.data(), pageWidth, height, 32, pageWidth * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface || IMG_SavePNG(surface, (output.parent_path() / file).c_str()) != 0) {
+            std::fprintf(stderr, "pack_atlas: cannot write %s\n", file.c_str());
+            return 1;
+        }
+        SDL_FreeSurface(surface);
+        index << "page " << file << ' ' << pageWidth << ' ' << height << '\n';
+    }
+    for (const Picture& p : pictures) {
+        index << "sprite " << p.name << ' ' << p.page << ' ' << p.x << ' ' << p.y << ' ' << p.width
+              << ' ' << p.height << ' ' << p.meta << '\n';
+    }
+    return index ? 0 : 1;
+}
