@@ -281,6 +281,14 @@ TEST(JToken, SurvivesParseWriteParse) {
         EXPECT_EQ(twice->ToString(), written) << text;
         EXPECT_EQ(JToken::Parse(once->ToFormatString())->ToString(), written) << text;
     }
+    // Seven digits do not always hold a float exactly: at a power of ten the value may settle
+    // one unit lower, then stays, within single precision.
+    auto edge = JToken::Parse("[-1.00000000555555E+28]");
+    auto first = JToken::Parse(edge->ToString());
+    EXPECT_EQ(edge->ToString(), "[-1E+28]");
+    EXPECT_EQ(first->ToString(), "[-9.999999E+27]");
+    EXPECT_EQ(JToken::Parse(first->ToString())->ToString(), first->ToString());
+    EXPECT_NEAR((*first)[0]->AsDouble() / (*edge)[0]->AsDouble(), 1, 2e-7);
     // A double inside the single-precision range reads back as a float: fractions are single.
     auto wide = JToken::Parse("[123456789012345678901234567890]");
     EXPECT_EQ(wide->ToString(), "[1.23456789012346E+29]");
