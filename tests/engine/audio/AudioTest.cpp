@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct WavSpec {
+struct WavShape {
     int rate = 44100;
     int channels = 1;
     int frames = 44100;
@@ -34,25 +34,25 @@ void Put32(std::string& out, uint32_t v) {
     Put16(out, uint16_t(v >> 16));
 }
 
-void WriteWav(const fs::path& file, const WavSpec& spec) {
-    const int block = spec.channels * 2;
+void WriteWav(const fs::path& file, const WavShape& shape) {
+    const int block = shape.channels * 2;
     std::string body = "WAVE";
     body += "fmt ";
     Put32(body, 16);
-    Put16(body, spec.tag);
-    Put16(body, uint16_t(spec.channels));
-    Put32(body, uint32_t(spec.rate));
-    Put32(body, uint32_t(spec.rate * block));
+    Put16(body, shape.tag);
+    Put16(body, uint16_t(shape.channels));
+    Put32(body, uint32_t(shape.rate));
+    Put32(body, uint32_t(shape.rate * block));
     Put16(body, uint16_t(block));
     Put16(body, 16);
-    if (spec.listBeforeData) {
+    if (shape.listBeforeData) {
         body += "LIST";
         Put32(body, 3);
         body += std::string("abc") + '\0';
     }
     body += "data";
-    Put32(body, uint32_t((spec.frames + spec.missingFrames) * block));
-    body += std::string(size_t(spec.frames * block), '\0');
+    Put32(body, uint32_t((shape.frames + shape.missingFrames) * block));
+    body += std::string(size_t(shape.frames * block), '\0');
     std::string file_text = "RIFF";
     Put32(file_text, uint32_t(body.size()));
     file_text += body;
@@ -126,19 +126,19 @@ struct SilentRun : ::testing::Test {
 
 TEST(WavFormat, ReadsLengthFromTheHeaderAndNamesWhatCannotPlay) {
     const fs::path file = fs::temp_directory_path() / "snack-audio-header.wav";
-    const std::pair<WavSpec, double> playable[] = {
+    const std::pair<WavShape, double> playable[] = {
         {{.frames = 22050}, 0.5},
         {{.rate = 22050, .channels = 2, .frames = 44100}, 2.0},
         {{.frames = 4410, .listBeforeData = true}, 0.1},
         {{.frames = 4410, .tag = 0xFFFE}, 0.1},
         {{.frames = 4410, .missingFrames = 1000}, 0.1},
     };
-    for (const auto& [spec, seconds] : playable) {
-        WriteWav(file, spec);
+    for (const auto& [shape, seconds] : playable) {
+        WriteWav(file, shape);
         auto format = ReadWavFormat(file);
         ASSERT_TRUE(std::holds_alternative<WavFormat>(format)) << std::get<std::string>(format);
-        EXPECT_NEAR(std::get<WavFormat>(format).Seconds(), seconds, 1e-9) << spec.frames;
-        EXPECT_EQ(std::get<WavFormat>(format).channels, spec.channels);
+        EXPECT_NEAR(std::get<WavFormat>(format).Seconds(), seconds, 1e-9) << shape.frames;
+        EXPECT_EQ(std::get<WavFormat>(format).channels, shape.channels);
     }
 
     WriteWav(file, {.tag = 2});
