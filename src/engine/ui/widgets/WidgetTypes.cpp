@@ -3,6 +3,8 @@
 #include "engine/input/CanvasRaycaster.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/GlyphAnimator.h"
+#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Layout.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Scrollbar.h"
@@ -45,6 +47,16 @@ void RegisterWidgetTypes(TypeRegistry& registry) {
 
     // The canvas raycaster lives with the pointer but needs the canvas types, so it comes here.
     registry.Add<CanvasRaycaster>("CanvasRaycaster");
+    registry.AddEnum<ContentType>("ContentType", {{"Standard", ContentType::Standard},
+                                                  {"IntegerNumber", ContentType::IntegerNumber},
+                                                  {"DecimalNumber", ContentType::DecimalNumber},
+                                                  {"Alphanumeric", ContentType::Alphanumeric},
+                                                  {"Name", ContentType::Name},
+                                                  {"Pin", ContentType::Pin},
+                                                  {"Password", ContentType::Password}});
+    registry.AddEnum<GlyphMotion>("GlyphMotion", {{"Wave", GlyphMotion::Wave},
+                                                  {"Shake", GlyphMotion::Shake},
+                                                  {"Bounce", GlyphMotion::Bounce}});
     registry.Add<Selectable>("Selectable");
     registry.Add<Button>("Button");
     registry.Add<Toggle>("Toggle");
@@ -59,6 +71,8 @@ void RegisterWidgetTypes(TypeRegistry& registry) {
     registry.Add<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Add<GridLayoutGroup>("GridLayoutGroup");
     registry.Add<ContentSizeFitter>("ContentSizeFitter");
+    registry.Add<InputField>("InputField");
+    registry.Add<GlyphAnimator>("GlyphAnimator");
 }
 
 }  // namespace engine
