@@ -431,7 +431,7 @@ void TweenRunner::KillQuietly(Data& t) {
     }
 }
 
-int TweenRunner::Kill(std::string_view id, bool complete) {
+int TweenRunner::KillById(std::string_view id, bool complete) {
     Busy busy(*this);
     int killed = 0;
     for (size_t i = 0; i < active_.size(); ++i) {

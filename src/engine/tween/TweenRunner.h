@@ -156,7 +156,7 @@ public:
     void Tick(float scaledDelta, float unscaledDelta);
 
     // Kills the tweens with that id, or that target; the count killed.
-    int Kill(std::string_view id, bool complete = false);
+    int KillById(std::string_view id, bool complete = false);
     int Kill(const void* target, bool complete = false);
     int KillOwnedBy(const Object& owner, bool complete = false);
     void KillAll(bool complete = false);

@@ -186,6 +186,6 @@ int KillOwnedBy(const Object& owner, bool complete) {
     return Runner().KillOwnedBy(owner, complete);
 }
 
-int Kill(std::string_view id, bool complete) { return Runner().Kill(id, complete); }
+int KillById(std::string_view id, bool complete) { return Runner().KillById(id, complete); }
 
 }  // namespace engine::Tweens

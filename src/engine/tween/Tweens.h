@@ -1,6 +1,6 @@
 // Tweens of the current run: helpers for transforms, and for any value through a getter and a
 // setter. Each transform helper is owned by the transform's object, so it ends with it, and
-// targets the transform, so that Kill(transform) stops what runs on it. The default ease is
+// targets the transform, so that Kill(&transform) stops what runs on it. The default ease is
 // out-quad; punches and shakes run linearly.
 #pragma once
 
@@ -77,7 +77,7 @@ TweenHandle Path(std::function<glm::vec3()> getter, std::function<void(const glm
 // owns; the count killed.
 int Kill(const void* target, bool complete = false);
 int KillOwnedBy(const Object& owner, bool complete = false);
-int Kill(std::string_view id, bool complete = false);
+int KillById(std::string_view id, bool complete = false);
 
 }  // namespace Tweens
 }  // namespace engine
