@@ -14,6 +14,8 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+// The address sanitiser owns operator new in its builds; the count is taken in the others.
+#ifndef __SANITIZE_ADDRESS__
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -21,10 +23,14 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 using namespace engine;
 
 TEST(TweenFrame, RunningTweensAllocateNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are counted only without the address sanitiser";
+#endif
     Runtime run{Runtime::Options{}};
     Transform& a = run.World().CreateObject("A").Transform();
     Transform& b = run.World().CreateObject("B").Transform();
