@@ -20,6 +20,7 @@ Runtime::Runtime(Options options) : random_(options.seed) {
 }
 
 Runtime::~Runtime() {
+    tweens_.Clear();
     scene_->Shutdown();
     loader_.reset();
     scene_.reset();
@@ -47,6 +48,7 @@ void Runtime::Frame(double realSeconds) {
         time_.SetInFixedStep(false);
     }
     scene_->Frame();
+    tweens_.Tick(time_.DeltaTime(), time_.UnscaledDeltaTime());
     scene_->LateFrame();
     for (auto& hook : lateHooks_) hook();
     scene_->EndOfFrame();

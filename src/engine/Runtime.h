@@ -11,6 +11,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/Task.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/types/TypeRegistry.h"
 
 #include <filesystem>
@@ -48,6 +49,7 @@ public:
     Scene& World() { return *scene_; }
     SceneLoader& Loader() { return *loader_; }
     Localization& Texts() { return texts_; }
+    TweenRunner& Tweens() { return tweens_; }
     const std::shared_ptr<MainThreadQueue>& MainQueue() { return mainQueue_; }
 
     // A run-wide object made on first use and destroyed with the run (newest first).
@@ -74,8 +76,8 @@ public:
         serviceOrder_.push_back(std::move(service));
     }
 
-    // One frame of logic: time, posted work, fixed steps, frame, late frame, end of frame. The
-    // platform draws between the late frame and the end (see AddLateHook).
+    // One frame of logic: time, posted work, fixed steps, frame, tweens, late frame, end of frame.
+    // The platform draws between the late frame and the end (see AddLateHook).
     void Frame(double realSeconds);
     void Pause(bool paused);
     void Quit();
@@ -90,6 +92,7 @@ private:
     Time time_;
     DeviceClock device_;
     Random random_;
+    TweenRunner tweens_{random_};
     Assets assets_;
     Localization texts_;
     std::shared_ptr<MainThreadQueue> mainQueue_ = std::make_shared<MainThreadQueue>();

@@ -1,9 +1,14 @@
+#include "engine/Runtime.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Curve.h"
+#include "engine/types/Fields.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -55,4 +60,35 @@ TEST(Curve, TextRoundTripsAndRejectsNonsense) {
     for (const char* bad : {"0 0 0", "1 0; 0 1", "0 0; spin", "0 0;; 1 1", "side=loop", "a b"}) {
         EXPECT_FALSE(Curve::Parse(bad)) << bad;
     }
+}
+
+namespace {
+
+class Shaped : public Component {
+public:
+    Curve curve;
+    static void Describe(Type<Shaped>& type) { type.Field("curve", &Shaped::curve); }
+};
+
+}  // namespace
+
+TEST(Curve, IsAuthoredInSceneFiles) {
+    Runtime run(Runtime::Options{});
+    run.Types().Add<Shaped>("Shaped");
+    std::vector<std::string> errors;
+    const int listener = Log::AddListener([&](const LogEntry& e) {
+        if (e.level == LogLevel::Error) errors.push_back(e.message);
+    });
+    Log::SetQuiet(true);
+    SceneObject* good = run.Loader().InstantiateText(
+        R"(<Object name="Good"><Shaped curve="0 0; 1 2; loop"/></Object>)", "good.xml");
+    run.Loader().InstantiateText(R"(<Object name="Bad"><Shaped curve="0 0 0"/></Object>)",
+                                 "bad.xml");
+    Log::SetQuiet(false);
+    Log::RemoveListener(listener);
+    ASSERT_TRUE(good);
+    EXPECT_FLOAT_EQ(good->GetComponent<Shaped>()->curve.Evaluate(1.5f), 1.0f);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad.xml"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("curve"), std::string::npos) << errors[0];
 }
