@@ -1,6 +1,6 @@
 #include "Playtest.h"
 
-#include "Allocations.h"
+#include "AllocationCount.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -468,13 +468,13 @@ bool Playtest::Bench(const Command& c, std::string& error) {
     uint64_t allocations = 0;
     const int n = static_cast<int>(frames);
     for (int i = 0; i < n; ++i) {
-        const uint64_t allocBefore = AllocationCount();
+        const uint64_t allocBefore = alloc::Count();
         const auto t0 = Clock::now();
         Step();
         const auto t1 = Clock::now();
         renderer_->Render(game_->Run().World());
         const auto t2 = Clock::now();
-        allocations += AllocationCount() - allocBefore;
+        allocations += alloc::Count() - allocBefore;
         const double u = std::chrono::duration<double, std::milli>(t1 - t0).count();
         update += u;
         worst = std::max(worst, u);

@@ -17,6 +17,8 @@
 #include "engine/ui/UiTypes.h"
 
 #include <SDL.h>
+#include "AllocationCount.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -26,24 +28,6 @@
 #include <new>
 
 using namespace engine;
-
-namespace {
-
-// Counts heap allocations while a steady frame is drawn. The replaced operators pair malloc
-// with free, which the compiler cannot see through inlined callers.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-std::atomic<bool> countingAllocations{false};
-std::atomic<int> allocations{0};
-
-}  // namespace
-
-void* operator new(size_t size) {
-    if (countingAllocations) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -319,11 +303,11 @@ TEST_F(Gallery, SteadyFrameAllocatesNothing) {
     label.AddComponent<RectMask>();
     Box("Panel", label, {0, 0}, {500, 80}, blue);
     for (int i = 0; i < 3; ++i) renderer->Render(*scene);
-    allocations = 0;
-    countingAllocations = true;
+    if (!alloc::Counting())
+        GTEST_SKIP() << "allocations are counted only without the address sanitiser";
+    const uint64_t before = alloc::Count();
     renderer->Render(*scene);
-    countingAllocations = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(alloc::Count(), before);
     EXPECT_LE(renderer->Stats().drawCalls, 4);
 }
 

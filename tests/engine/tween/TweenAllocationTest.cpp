@@ -1,7 +1,8 @@
-// Counts every allocation of this test binary, so that a test can show that a steady frame of
-// tweens makes none.
+// A steady frame of tweens makes no allocation.
 #include "engine/Runtime.h"
 #include "engine/tween/Tweens.h"
+
+#include "AllocationCount.h"
 
 #include <gtest/gtest.h>
 
@@ -10,27 +11,11 @@
 #include <memory>
 #include <new>
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The address sanitiser owns operator new in its builds; the count is taken in the others.
-#ifndef __SANITIZE_ADDRESS__
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#endif
-
 using namespace engine;
 
 TEST(TweenFrame, RunningTweensAllocateNothing) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "allocations are counted only without the address sanitiser";
-#endif
+    if (!alloc::Counting())
+        GTEST_SKIP() << "allocations are counted only without the address sanitiser";
     Runtime run{Runtime::Options{}};
     Transform& a = run.World().CreateObject("A").Transform();
     Transform& b = run.World().CreateObject("B").Transform();
@@ -51,14 +36,14 @@ TEST(TweenFrame, RunningTweensAllocateNothing) {
     seq.SetLoops(-1);
 
     {
-        const long at = allocations.load();
+        const uint64_t at = alloc::Count();
         auto probe = std::make_unique<int>(1);
-        ASSERT_GT(allocations.load(), at) << "the counter must see allocations";
+        ASSERT_GT(alloc::Count(), at) << "the counter must see allocations";
     }
     TweenRunner& tweens = run.Tweens();
     for (int i = 0; i < 5; ++i) tweens.Tick(1 / 60.0f, 1 / 60.0f);  // everything has started
-    const long before = allocations.load();
+    const uint64_t before = alloc::Count();
     for (int i = 0; i < 300; ++i) tweens.Tick(1 / 60.0f, 1 / 60.0f);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(alloc::Count() - before, 0);
     EXPECT_EQ(tweens.ActiveCount(), 4u);
 }
