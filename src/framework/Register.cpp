@@ -1,5 +1,6 @@
 #include "framework/Register.h"
 
+#include "framework/config/Rows.h"
 #include "framework/model/Entity.h"
 #include "framework/model/ModuleManager.h"
 
@@ -14,6 +15,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<ModuleManager>("ModuleManager");
     types.Add<Entity>("Entity");
     types.Add<EntityComponent>("EntityComponent");
+    types.Add<IConfig>("IConfig");
+    types.Add<ConfigBase>("ConfigBase");
+    GameConfig::RegisterTypes(types);
 }
 
 }  // namespace framework
