@@ -1,5 +1,6 @@
 #include "framework/Register.h"
 
+#include "framework/behaviour/PoolSpawnManager.h"
 #include "framework/config/Rows.h"
 #include "framework/model/Entity.h"
 #include "framework/model/ModuleManager.h"
@@ -18,6 +19,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<IConfig>("IConfig");
     types.Add<ConfigBase>("ConfigBase");
     GameConfig::RegisterTypes(types);
+    types.Add<GameBehaviour>("GameBehaviour");
+    types.Add<PooledObject>("PooledObject");
 }
 
 }  // namespace framework
