@@ -1,0 +1,151 @@
+#include "framework/util/Extend.h"
+
+#include "framework/core/GameSetting.h"
+
+#include "engine/Runtime.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace framework::Extend {
+namespace {
+
+constexpr const char* unitStrs[] = {"K", "M", "B", "G", "T"};
+// Beyond Zz the suffix would need a third letter; the amount is shown in full digits instead.
+constexpr int kLastSuffix = 6 + 26 * 26 - 1;
+
+// "#,0.00", "#,0.0" or "#,0" in the invariant culture.
+std::string Grouped(double a) {
+    int decimals = a < 10 ? 2 : (a < 100 ? 1 : 0);
+    std::string digits = fmt::format("{:.{}f}", a, decimals);
+    size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : digits.substr(point);
+    std::string out;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) out += ',';
+        out += whole[i];
+    }
+    return out + fraction;
+}
+
+std::string Suffix(int i) {
+    if (i == 0) return "";
+    if (i <= 5) return unitStrs[i - 1];
+    int n = i - 6;
+    return fmt::format("{}{}", static_cast<char>('A' + n / 26), static_cast<char>('a' + n % 26));
+}
+
+std::string Signed(std::string text, bool sign, bool negative) {
+    if (!sign) return text;
+    return (negative ? "-" : "+") + text;
+}
+
+}  // namespace
+
+std::string NumberToString(double value, bool sign) {
+    if (std::isnan(value)) return "?";
+    if (std::isinf(value)) return Signed("∞", sign, value < 0);
+    double a = std::fabs(value);
+    int i = 0;
+    while (a > 1000) {
+        a /= 1000;
+        ++i;
+    }
+    if (i > kLastSuffix) return Signed(fmt::format("{:.3g}", std::fabs(value)), sign, value < 0);
+    return Signed(Grouped(a) + Suffix(i), sign, value < 0);
+}
+
+std::string NumberToString(const engine::BigInt& value, bool sign) {
+    engine::BigInt b = value.Abs();
+    engine::BigInt p = b;
+    int i = 0;
+    const engine::BigInt thousand(1000);
+    while (b > thousand) {
+        p = b;
+        b /= thousand;
+        ++i;
+    }
+    if (i > kLastSuffix) {
+        return Signed(fmt::format("{:.3g}", value.Abs().ToDouble()), sign, value.Sign() < 0);
+    }
+    double a = p.ToDouble();
+    if (i > 0) a /= 1000;
+    return Signed(Grouped(a) + Suffix(i), sign, value.Sign() < 0);
+}
+
+std::string RateToString(float rate) {
+    float percent = rate * 100.0f;
+    std::string text = Grouped(std::round(std::fabs(percent)) + 0.0);
+    text = text.substr(0, text.find('.'));
+    return (percent <= -0.5f ? "-" : "") + text + "%";
+}
+
+std::string ToHtmlColorStr(std::string_view text, engine::Color color) {
+    auto byte = [](float c) {
+        return static_cast<int>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255));
+    };
+    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g),
+                       byte(color.b), byte(color.a), text);
+}
+
+bool RandomRange(float rate, float min, float max) {
+    auto& random = engine::Runtime::Current().Rng();
+    return random.Range(min, max) < rate;
+}
+
+}  // namespace framework::Extend
+
+namespace framework {
+
+void StateMachine::AddState(std::unique_ptr<State> added) {
+    std::string name = added->name;
+    if (!dic_.emplace(name, std::move(added)).second) {
+        throw std::invalid_argument("state added twice: " + name);
+    }
+}
+
+void StateMachine::SetState(const std::string& name) {
+    if (current_) {
+        if (current_->name == name) return;
+        current_->OnExit();
+    }
+    state = name;
+    current_ = dic_.at(name).get();
+    state = current_->OnEnter();
+}
+
+void StateMachine::Update() {
+    if (!current_) throw std::logic_error("the state machine has no state yet");
+    if (state != current_->name) {
+        SetState(state);
+        return;
+    }
+    state = current_->OnTick();
+}
+
+std::string EmptyState::OnEnter() {
+    if (onEnter_) onEnter_();
+    return name;
+}
+
+std::string SimpleState::OnEnter() {
+    if (onEnter_) onEnter_();
+    return nextState_;
+}
+
+std::string TimerState::OnEnter() {
+    timer = 0;
+    if (onEnter_) onEnter_();
+    return name;
+}
+
+std::string TimerState::OnTick() {
+    timer += GameSetting::DeltaTime();
+    return timer >= time_ ? nextState_ : name;
+}
+
+}  // namespace framework
