@@ -1,0 +1,49 @@
+// The game's one window: portrait, resizable, vsynced at the display's rate (60 frames a
+// second), with an accelerated opengl renderer. With no display SDL quietly falls back to the
+// offscreen driver; the game must stop then rather than run unseen, so Open refuses it unless
+// the caller (a headless tool or test) allows it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Snack Shop";
+    int width = 540;
+    int height = 960;
+    bool allowOffscreen = false;  // headless tools and tests
+    bool hidden = false;
+    bool vsync = true;
+};
+
+class Window {
+public:
+    // The window, or nullptr with error set to one line for the player.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* Handle() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    // The video driver SDL picked ("x11", "wayland", "offscreen", ...).
+    const std::string& Driver() const { return driver_; }
+    bool IsOffscreen() const { return driver_ == "offscreen" || driver_ == "dummy"; }
+    // The drawable size in pixels.
+    void OutputSize(int& width, int& height) const;
+    void Present();
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string driver_;
+    bool startedVideo_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// An orthographic view of the world. Size is half the visible height in design pixels (960 shows
+// the whole 1920-high design). A camera draws the sprites and world canvases on the layers of
+// its culling mask; overlay canvases are drawn over all cameras by the window only, so a camera
+// rendered into a picture shows the shop without the windows.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+
+namespace engine {
+
+template <class T>
+class Type;
+
+class Camera : public Component {
+public:
+    static void Describe(Type<Camera>& type);
+
+    float OrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    const Color& BackgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
+    // Bit n stands for object layer n.
+    uint32_t CullingMask() const { return cullingMask_; }
+    void SetCullingMask(uint32_t mask) { cullingMask_ = mask; }
+    bool Sees(int objectLayer) const {
+        return objectLayer >= 0 && objectLayer < 32 && (cullingMask_ >> objectLayer) & 1u;
+    }
+    // Cameras draw in ascending depth.
+    float Depth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+    bool ClearsBackground() const { return clear_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float orthographicSize_ = 960.0f;
+    Color backgroundColor_ = Color::FromBytes(0xA4, 0xE3, 0xCC);
+    uint32_t cullingMask_ = 0xffffffffu;
+    float depth_ = 0.0f;
+    bool clear_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// One frame's geometry in world space, as commands the renderer sorts and batches. Order is
+// sorting layer, then order within the layer, then depth, then hierarchy sequence; consecutive
+// commands with one texture, material and clip become one draw call. Buffers are kept between
+// frames so that a steady frame allocates nothing.
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct Mesh;
+
+// Laid out as SDL_Vertex so that batches go to the GPU without conversion.
+struct DrawVertex {
+    glm::vec2 position{0.0f};
+    uint32_t color = 0xffffffff;  // premultiplied bytes R, G, B, A in memory order
+    glm::vec2 uv{0.0f};
+};
+
+struct SortKey {
+    int32_t layer = 0;      // the sorting layer's position (SortingLayers)
+    int32_t order = 0;      // order within the layer
+    float depth = 0.0f;     // larger is nearer the viewer and drawn later
+    uint32_t sequence = 0;  // hierarchy order, set by the renderer
+
+    auto operator<=>(const SortKey&) const = default;
+};
+
+struct DrawCommand {
+    SortKey key;
+    const Texture* texture = nullptr;  // nullptr draws untextured (white)
+    Material material = Material::Normal;
+    uint16_t clip = 0;  // index into Clips(); 0 is no clip
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+class DrawList {
+public:
+    void Clear();
+
+    // A clip rectangle in world space (axis-aligned); returns its index for BeginCommand.
+    uint16_t AddClip(const Rect& world);
+    const std::vector<Rect>& Clips() const { return clips_; }
+
+    // Starts a command; the vertices and indices added next belong to it.
+    void BeginCommand(const SortKey& key, const Texture* texture, Material material,
+                      uint16_t clip = 0);
+    // Corners bottom left, top left, top right, bottom right.
+    void AddQuad(const glm::vec2 corners[4], const UvRect& uv, uint32_t color);
+    // A mesh in local space placed by matrix; every colour is multiplied by tint and alpha.
+    void AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha);
+    // Raw access for callers that write their own geometry (debug GUI).
+    uint32_t AddVertex(const DrawVertex& vertex);
+    void AddIndex(uint32_t index);
+
+    // Sorts the commands (stable: equal keys keep the order they were added in).
+    void Sort();
+
+    const std::vector<DrawVertex>& Vertices() const { return vertices_; }
+    const std::vector<uint32_t>& Indices() const { return indices_; }
+    // Commands in drawing order after Sort.
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+    bool Empty() const { return commands_.empty(); }
+
+private:
+    std::vector<DrawVertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<DrawCommand> commands_;
+    std::vector<Rect> clips_{Rect{}};
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+// Draws a scene through SDL_RenderGeometry: every enabled camera's sprites and world canvases,
+// then the overlay canvases, each sorted by layer, order, depth and hierarchy and batched by
+// texture and material. The design size is fitted to the output without stretching. Blending is
+// premultiplied everywhere and textures are filtered linearly.
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Scene;
+class Camera;
+class Canvas;
+class Texture;
+
+constexpr glm::vec2 DesignSize{1080.0f, 1920.0f};
+
+struct FrameStats {
+    int drawCalls = 0;
+    int commands = 0;
+    int vertices = 0;
+};
+
+// Where the design area lands on an output of a given size (letterbox or pillarbox).
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    float scale = 1.0f;  // output pixels per design pixel
+
+    static Viewport Fit(int outputWidth, int outputHeight, glm::vec2 design = DesignSize);
+    // World (design pixels, origin at the centre, y up) to output pixels (y down).
+    glm::vec2 ToOutput(glm::vec2 world, glm::vec2 centre = {0, 0}, float halfHeight = 960) const;
+    glm::vec2 ToWorld(glm::vec2 output, glm::vec2 centre = {0, 0}, float halfHeight = 960) const;
+};
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // One frame to the window: cameras, then overlay canvases. Presenting is the window's.
+    void Render(Scene& scene);
+    // The camera's view (without overlay canvases) into a new picture of the given size, read
+    // back to the CPU.
+    std::shared_ptr<Texture> RenderToPicture(Scene& scene, const Camera& camera, int width,
+                                             int height);
+    // The same with overlay canvases, as the window shows it (playtest screenshots).
+    std::shared_ptr<Texture> RenderScreenToPicture(Scene& scene, int width, int height);
+
+    // Fills a list with what a camera sees (nullptr: the overlay canvases). Exposed for tests.
+    static void Collect(Scene& scene, const Camera* camera, DrawList& list);
+
+    const FrameStats& Stats() const { return stats_; }
+    SDL_Renderer* Device() const { return renderer_; }
+
+private:
+    void RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight);
+    void Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre, float halfHeight);
+    SDL_Texture* Upload(const Texture* texture, Material material);
+    SDL_Texture* White();
+
+    SDL_Renderer* renderer_;
+    DrawList list_;
+    std::vector<float> xy_;
+    std::vector<int> batchIndices_;
+    std::vector<const Camera*> cameras_;
+    std::shared_ptr<bool> alive_;  // GPU copies held by textures check it before freeing
+    std::shared_ptr<Texture> white_;
+    FrameStats stats_;
+    int normalBlend_ = 0;
+    int additiveBlend_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// A picture the renderer can draw: premultiplied RGBA8 pixels kept on the CPU, uploaded to the
+// GPU by the renderer when first drawn and again after Apply. Textures are shared: sprites, raw
+// images and glyph atlases hold a std::shared_ptr<const Texture>; whoever paints one holds it
+// mutable.
+#pragma once
+
+#include "engine/core/Color.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextureFilter { Linear, Nearest };
+
+class Texture {
+public:
+    Texture(int width, int height, std::string name = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Reads a PNG (straight alpha) and premultiplies it; nullptr, with the reason logged, when
+    // the file cannot be read.
+    static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file);
+    // From straight RGBA8 bytes, top row first.
+    static std::shared_ptr<Texture> FromStraightRgba(int width, int height, const uint8_t* pixels,
+                                                     std::string name = {});
+
+    // Unique for the run; the renderer keys its GPU copies by it.
+    uint64_t Id() const { return id_; }
+    const std::string& Name() const { return name_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TextureFilter Filter() const { return filter_; }
+    void SetFilter(TextureFilter filter);
+
+    // Pixel access in straight colour; (0, 0) is the bottom-left pixel, as in world space.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    // Premultiplied bytes R, G, B, A, top row first; changes show after Apply.
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    std::vector<uint8_t>& MutablePixels() { return pixels_; }
+    // Makes pixel changes visible to the renderer (the next draw uploads them).
+    void Apply() { ++version_; }
+    uint32_t Version() const { return version_; }
+
+    // Draws another texture over this one (premultiplied "over"), its bottom-left corner at x, y.
+    void Blend(const Texture& top, int x, int y);
+    // Writes a PNG with straight alpha. False, with the reason logged, on failure.
+    bool SavePng(const std::filesystem::path& file) const;
+    // Straight RGBA8 bytes, top row first (for PNG writing and pixel checks).
+    std::vector<uint8_t> StraightRgba() const;
+
+private:
+    friend class Renderer;
+
+    uint64_t id_;
+    std::string name_;
+    int width_;
+    int height_;
+    TextureFilter filter_ = TextureFilter::Linear;
+    uint32_t version_ = 1;
+    std::vector<uint8_t> pixels_;
+    // The renderer's GPU copy; freed with the texture.
+    mutable std::shared_ptr<void> gpu_;
+};
+
+}  // namespace engine

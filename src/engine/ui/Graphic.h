@@ -1,0 +1,106 @@
+// The base of everything a canvas draws: a colour, a material, whether it catches the pointer,
+// and a mesh built in the rectangle's own space. The mesh is rebuilt only after SetDirty or a
+// change of the rectangle's size; mesh effects on the same object then change it.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+template <class T>
+class Type;
+class Canvas;
+class Texture;
+
+class Graphic : public Component {
+public:
+    static void Describe(Type<Graphic>& type);
+
+    const engine::Color& Color() const { return color_; }
+    void SetColor(const engine::Color& color);
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    engine::Material Material() const { return material_; }
+    void SetMaterial(engine::Material material) { material_ = material; }
+
+    // Asks for the mesh to be built again before the next draw.
+    void SetDirty() { dirty_ = true; }
+    // The mesh with mesh effects applied, rebuilt when needed.
+    const Mesh& GetMesh();
+    // The texture the mesh samples; nullptr draws plain colour.
+    virtual const Texture* MainTexture() const { return nullptr; }
+
+    // The nearest enabled canvas at or above this object.
+    Canvas* OwnerCanvas() const;
+    // True when a world point falls inside the rectangle (the pointer's hit test).
+    virtual bool HitTest(glm::vec2 world) const;
+    // The size the content wants (text and images answer; layout groups ask).
+    virtual glm::vec2 PreferredSize() const { return Transform().Size(); }
+
+    void OnEnable() override { dirty_ = true; }
+
+protected:
+    // Builds the mesh in local rect space; the caller has cleared it.
+    virtual void BuildMesh(Mesh& mesh) = 0;
+    // The colour every vertex gets unless BuildMesh says otherwise.
+    engine::Color VertexColor() const { return color_; }
+
+private:
+    engine::Color color_;
+    bool raycastTarget_ = true;
+    engine::Material material_ = engine::Material::Normal;
+    bool dirty_ = true;
+    glm::vec2 builtSize_{-1.0f};
+    Mesh mesh_;
+};
+
+// Changes a graphic's mesh after it is built (outlines, shadows). Applied in component order.
+class MeshEffect : public Component {
+public:
+    static void Describe(Type<MeshEffect>& type);
+    virtual void ModifyMesh(Mesh& mesh) = 0;
+
+    void OnEnable() override { Touch(); }
+    void OnDisable() override { Touch(); }
+
+protected:
+    // Marks the graphic on this object dirty after a change of the effect.
+    void Touch();
+};
+
+// A copy of the mesh behind it, offset, in one colour.
+class Shadow : public MeshEffect {
+public:
+    static void Describe(Type<Shadow>& type);
+    void ModifyMesh(Mesh& mesh) override;
+
+    const engine::Color& EffectColor() const { return effectColor_; }
+    void SetEffectColor(const engine::Color& color);
+    glm::vec2 EffectDistance() const { return effectDistance_; }
+    void SetEffectDistance(glm::vec2 distance);
+
+protected:
+    // Puts copies of the vertices [0, count) behind them, shifted by each offset.
+    void AddCopies(Mesh& mesh, const glm::vec2* offsets, int copies) const;
+
+    engine::Color effectColor_ = engine::Color{0, 0, 0, 0.5f};
+    glm::vec2 effectDistance_{1.0f, -1.0f};
+    bool useGraphicAlpha_ = true;
+};
+
+// Four shadow copies, one to each diagonal, for a cheap outline.
+class Outline : public Shadow {
+public:
+    static void Describe(Type<Outline>& type);
+    void ModifyMesh(Mesh& mesh) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// A label on a canvas. Its text is either given or, with a term, looked up through the
+// translator that the localisation installs; it is laid out again only when it changes. The
+// playtest asks each label whether it overflows and which glyphs it lacks.
+#pragma once
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class FontLibrary;
+
+class Text : public Graphic {
+public:
+    static void Describe(Type<Text>& type);
+
+    // Turns a term into text in the current language; std::nullopt for an unknown term.
+    using Translator = std::function<std::optional<std::string>(std::string_view term)>;
+    // Run-wide services, installed at start-up and cleared (nullptr, {}) when the run ends.
+    static void SetFonts(FontLibrary* fonts);
+    static FontLibrary* Fonts();
+    static void SetTranslator(Translator translator);
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    const std::string& Term() const { return term_; }
+    // Sets the term and shows its translation (the term itself, logged, when unknown).
+    void SetTerm(std::string term);
+    // Looks the term up again (after a change of language).
+    void ApplyTerm();
+
+    int FontSize() const { return style_.fontSize; }
+    void SetFontSize(int size);
+    TextAnchor Alignment() const { return style_.alignment; }
+    void SetAlignment(TextAnchor alignment);
+    bool Wrap() const { return style_.wrap; }
+    void SetWrap(bool wrap);
+    bool BestFit() const { return style_.bestFit; }
+    void SetBestFit(bool bestFit, int minSize);
+    float LineSpacing() const { return style_.lineSpacing; }
+    void SetLineSpacing(float spacing);
+    bool RichText() const { return style_.richText; }
+    void SetRichText(bool rich);
+    bool HasOutline() const { return style_.outline; }
+    const engine::Color& OutlineColor() const { return style_.outlineColor; }
+    void SetOutline(bool outline, engine::Color color = Color::FromBytes(0x5A, 0x2D, 0x22));
+    const TextStyle& Style() const { return style_; }
+
+    // After the last layout: overflow, missing glyphs, size used and preferred size.
+    const TextReport& Report();
+    bool Overflows() { return Report().overflows; }
+    const std::vector<uint32_t>& MissingGlyphs() { return Report().missingGlyphs; }
+    glm::vec2 PreferredSize() const override;
+
+    const Texture* MainTexture() const override;
+    void OnEnable() override;
+
+protected:
+    void BuildMesh(Mesh& mesh) override;
+
+private:
+    std::string text_;
+    std::string term_;
+    TextStyle style_;
+    TextReport report_;
+    uint32_t atlasGeneration_ = 0;
+};
+
+}  // namespace engine
