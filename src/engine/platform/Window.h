@@ -17,6 +17,7 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     bool allowOffscreen = false;  // headless tools and tests
+    std::string driver;           // a video driver to insist on ("offscreen"), or SDL's choice
     bool hidden = false;
     bool vsync = true;
 };

@@ -2,6 +2,7 @@
 // disabled so that the renderer never walks objects that draw nothing.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {

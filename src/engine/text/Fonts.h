@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +47,8 @@ public:
     int LineHeight(int pixelSize);
     // The glyph (rendered into the atlas on first use); nullptr when no face has it.
     const Glyph* GetGlyph(uint32_t codepoint, int pixelSize, int outline, uint8_t style);
+    // How far the pen moves after a glyph, without rendering it; 0 when no face has it.
+    float Advance(uint32_t codepoint, int pixelSize, uint8_t style);
     // The advance every digit 0-9 gets at a size, so that counters do not jitter.
     float DigitAdvance(int pixelSize, uint8_t style);
 

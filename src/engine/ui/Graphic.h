@@ -50,6 +50,9 @@ public:
 protected:
     // Builds the mesh in local rect space; the caller has cleared it.
     virtual void BuildMesh(Mesh& mesh) = 0;
+    // True when the built mesh went stale for a reason of the graphic's own (text whose glyph
+    // page started over).
+    virtual bool MeshStale() const { return false; }
     // The colour every vertex gets unless BuildMesh says otherwise.
     engine::Color VertexColor() const { return color_; }
 

@@ -34,22 +34,24 @@ public:
     // Looks the term up again (after a change of language).
     void ApplyTerm();
 
-    int FontSize() const { return style_.fontSize; }
+    int FontSize() const { return fontSize_; }
     void SetFontSize(int size);
-    TextAnchor Alignment() const { return style_.alignment; }
+    TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment);
-    bool Wrap() const { return style_.wrap; }
+    bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap);
-    bool BestFit() const { return style_.bestFit; }
-    void SetBestFit(bool bestFit, int minSize);
-    float LineSpacing() const { return style_.lineSpacing; }
+    bool BestFit() const { return bestFit_; }
+    int MinSize() const { return minSize_; }
+    void SetBestFit(bool bestFit, int minSize = 22);
+    float LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing);
-    bool RichText() const { return style_.richText; }
+    bool RichText() const { return richText_; }
     void SetRichText(bool rich);
-    bool HasOutline() const { return style_.outline; }
-    const engine::Color& OutlineColor() const { return style_.outlineColor; }
+    bool HasOutline() const { return outline_; }
+    const engine::Color& OutlineColor() const { return outlineColor_; }
     void SetOutline(bool outline, engine::Color color = Color::FromBytes(0x5A, 0x2D, 0x22));
-    const TextStyle& Style() const { return style_; }
+    // Everything that shapes the layout, gathered.
+    TextStyle Style() const;
 
     // After the last layout: overflow, missing glyphs, size used and preferred size.
     const TextReport& Report();
@@ -62,11 +64,22 @@ public:
 
 protected:
     void BuildMesh(Mesh& mesh) override;
+    bool MeshStale() const override;
 
 private:
     std::string text_;
     std::string term_;
-    TextStyle style_;
+    int fontSize_ = 34;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    bool wrap_ = true;
+    bool overflowVertical_ = true;
+    bool bestFit_ = false;
+    int minSize_ = 22;
+    float lineSpacing_ = 1.0f;
+    bool richText_ = true;
+    bool outline_ = false;
+    engine::Color outlineColor_ = Color::FromBytes(0x5A, 0x2D, 0x22);
+    bool thicken_ = true;
     TextReport report_;
     uint32_t atlasGeneration_ = 0;
 };

@@ -1,0 +1,63 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DrawList::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    clips_.resize(1);
+}
+
+uint16_t DrawList::AddClip(const Rect& world) {
+    clips_.push_back(world);
+    return static_cast<uint16_t>(clips_.size() - 1);
+}
+
+void DrawList::BeginCommand(const SortKey& key, const Texture* texture, Material material,
+                            uint16_t clip) {
+    commands_.push_back(
+        DrawCommand{key, texture, material, clip, static_cast<uint32_t>(indices_.size()), 0});
+}
+
+uint32_t DrawList::AddVertex(const DrawVertex& vertex) {
+    vertices_.push_back(vertex);
+    return static_cast<uint32_t>(vertices_.size() - 1);
+}
+
+void DrawList::AddIndex(uint32_t index) {
+    indices_.push_back(index);
+    ++commands_.back().indexCount;
+}
+
+void DrawList::AddQuad(const glm::vec2 corners[4], const UvRect& uv, uint32_t color) {
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    vertices_.push_back({corners[0], color, {uv.u0, uv.v1}});
+    vertices_.push_back({corners[1], color, {uv.u0, uv.v0}});
+    vertices_.push_back({corners[2], color, {uv.u1, uv.v0}});
+    vertices_.push_back({corners[3], color, {uv.u1, uv.v1}});
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(first + i);
+    commands_.back().indexCount += 6;
+}
+
+void DrawList::AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha) {
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    for (const MeshVertex& v : mesh.vertices) {
+        const glm::vec4 world = matrix * glm::vec4(v.position, 0.0f, 1.0f);
+        vertices_.push_back(
+            {glm::vec2(world), v.color.WithAlpha(v.color.a * alpha).PremultipliedRgba(), v.uv});
+    }
+    for (uint32_t index : mesh.indices) indices_.push_back(first + index);
+    commands_.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
+}
+
+void DrawList::Sort() {
+    std::stable_sort(commands_.begin(), commands_.end(),
+                     [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
+}
+
+}  // namespace engine

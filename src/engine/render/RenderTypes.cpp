@@ -1,0 +1,153 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/types/Fields.h"
+#include "engine/types/TypeRegistry.h"
+
+#include <sstream>
+#include <unordered_map>
+
+namespace engine {
+
+void RegisterRenderTypes(TypeRegistry& types) {
+    types.AddEnum<Material>(
+        "Material",
+        {{"Normal", Material::Normal}, {"Grey", Material::Grey}, {"Additive", Material::Additive}});
+    types.AddEnum<SpriteDrawMode>("SpriteDrawMode", {{"Simple", SpriteDrawMode::Simple},
+                                                     {"Sliced", SpriteDrawMode::Sliced},
+                                                     {"Tiled", SpriteDrawMode::Tiled}});
+    types.Add<SpriteRenderer>("SpriteRenderer");
+    types.Add<Camera>("Camera");
+}
+
+namespace {
+
+// Nine-slice borders, pivot and bake scale of a sprite, from the atlas index or a ".sprite"
+// sidecar beside a loose picture.
+struct SpriteMeta {
+    float scale = 1.0f;
+    Border border;
+    glm::vec2 pivot{0.5f};
+};
+
+void ReadMetaLine(std::istringstream& line, SpriteMeta& meta) {
+    std::string key;
+    while (line >> key) {
+        if (key == "scale") {
+            line >> meta.scale;
+        } else if (key == "border") {
+            line >> meta.border.left >> meta.border.bottom >> meta.border.right >> meta.border.top;
+        } else if (key == "pivot") {
+            line >> meta.pivot.x >> meta.pivot.y;
+        }
+    }
+}
+
+// One folder's atlas: its pages and every sprite's rectangle on them.
+struct AtlasIndex {
+    std::vector<std::shared_ptr<const Texture>> pages;
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+};
+
+std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view path) {
+    auto file = assets.Resolve(path, {".atlas"});
+    if (!file) return nullptr;
+    auto text = assets.ReadText(*file);
+    if (!text) return nullptr;
+    auto index = std::make_shared<AtlasIndex>();
+    std::istringstream lines(*text);
+    std::string raw;
+    int lineNumber = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNumber;
+        std::istringstream line(raw);
+        std::string kind;
+        if (!(line >> kind) || kind[0] == '#') continue;
+        if (kind == "page") {
+            std::string name;
+            line >> name;
+            auto page = Texture::LoadPng(file->parent_path() / name);
+            if (!page) return nullptr;
+            index->pages.push_back(std::move(page));
+        } else if (kind == "sprite") {
+            std::string name;
+            size_t pageIndex = 0;
+            float x = 0, y = 0, w = 0, h = 0;
+            if (!(line >> name >> pageIndex >> x >> y >> w >> h) ||
+                pageIndex >= index->pages.size()) {
+                Log::Error("{}:{}: bad sprite line", file->string(), lineNumber);
+                return nullptr;
+            }
+            SpriteMeta meta;
+            ReadMetaLine(line, meta);
+            const auto& page = index->pages[pageIndex];
+            auto sprite = std::make_shared<Sprite>();
+            sprite->name = name;
+            sprite->texture = page;
+            sprite->uv = {x / page->Width(), y / page->Height(), (x + w) / page->Width(),
+                          (y + h) / page->Height()};
+            sprite->size = glm::vec2(w, h) / meta.scale;
+            sprite->pivot = meta.pivot;
+            sprite->border = meta.border;
+            index->sprites[name] = std::move(sprite);
+        }
+    }
+    return index;
+}
+
+}  // namespace
+
+void RegisterRenderAssets(Assets& assets) {
+    assets.SetLoader<Texture>(
+        [](Assets& assets, std::string_view path) -> std::shared_ptr<const Texture> {
+            auto file = assets.Resolve(path, {".png"});
+            if (!file) {
+                Log::Error("no picture '{}'", path);
+                return nullptr;
+            }
+            return Texture::LoadPng(*file);
+        });
+    assets.SetLoader<AtlasIndex>(LoadAtlas);
+    assets.SetLoader<Sprite>(
+        [](Assets& assets, std::string_view path) -> std::shared_ptr<const Sprite> {
+            // "Sprites/<Folder>/<name>" is packed into "Atlas/<Folder>"; deeper folders keep their
+            // path inside the atlas.
+            constexpr std::string_view prefix = "Sprites/";
+            if (path.substr(0, prefix.size()) == prefix) {
+                const std::string_view rest = path.substr(prefix.size());
+                const size_t slash = rest.find('/');
+                if (slash != std::string_view::npos) {
+                    const std::string atlasPath = "Atlas/" + std::string(rest.substr(0, slash));
+                    if (assets.Resolve(atlasPath, {".atlas"})) {
+                        if (auto atlas = assets.Load<AtlasIndex>(atlasPath)) {
+                            auto it = atlas->sprites.find(std::string(rest.substr(slash + 1)));
+                            if (it != atlas->sprites.end()) return it->second;
+                        }
+                    }
+                }
+            }
+            auto file = assets.Resolve(path, {".png"});
+            if (!file) {
+                Log::Error("no sprite '{}'", path);
+                return nullptr;
+            }
+            auto texture = Texture::LoadPng(*file);
+            if (!texture) return nullptr;
+            auto sprite = Sprite::Whole(texture, std::string(path));
+            auto sidecar = file->parent_path() / (file->stem().string() + ".sprite");
+            if (auto text = assets.ReadText(sidecar)) {
+                SpriteMeta meta;
+                std::istringstream line(*text);
+                ReadMetaLine(line, meta);
+                sprite->size /= meta.scale;
+                sprite->border = meta.border;
+                sprite->pivot = meta.pivot;
+            }
+            return sprite;
+        });
+}
+
+}  // namespace engine

@@ -1,0 +1,344 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderLists.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Viewport Viewport::Fit(int outputWidth, int outputHeight, glm::vec2 design) {
+    Viewport v;
+    v.scale = std::min(outputWidth / design.x, outputHeight / design.y);
+    v.width = static_cast<int>(std::lround(design.x * v.scale));
+    v.height = static_cast<int>(std::lround(design.y * v.scale));
+    v.x = (outputWidth - v.width) / 2;
+    v.y = (outputHeight - v.height) / 2;
+    return v;
+}
+
+glm::vec2 Viewport::ToOutput(glm::vec2 world, glm::vec2 centre, float halfHeight) const {
+    const float s = height / (2.0f * halfHeight);
+    return {x + width * 0.5f + (world.x - centre.x) * s,
+            y + height * 0.5f - (world.y - centre.y) * s};
+}
+
+glm::vec2 Viewport::ToWorld(glm::vec2 output, glm::vec2 centre, float halfHeight) const {
+    const float s = height / (2.0f * halfHeight);
+    return {centre.x + (output.x - x - width * 0.5f) / s,
+            centre.y - (output.y - y - height * 0.5f) / s};
+}
+
+namespace {
+
+// The GPU side of a texture, owned by the texture so that it goes when the texture does.
+struct GpuCopy {
+    SDL_Texture* normal = nullptr;
+    SDL_Texture* grey = nullptr;
+    uint32_t version = 0;
+    uint32_t greyVersion = 0;
+    std::weak_ptr<bool> alive;
+
+    ~GpuCopy() {
+        if (alive.expired()) return;  // the renderer went first and took its textures along
+        if (normal) SDL_DestroyTexture(normal);
+        if (grey) SDL_DestroyTexture(grey);
+    }
+};
+
+struct WalkState {
+    int32_t layer = 0;
+    int32_t order = 0;
+    float alpha = 1.0f;
+    uint16_t clip = 0;
+};
+
+void DrawTree(SceneObject& object, WalkState state, DrawList& list, uint32_t& sequence) {
+    if (!object.ActiveInHierarchy()) return;
+    Graphic* graphic = nullptr;
+    const RectMask* mask = nullptr;
+    for (const auto& component : object.Components()) {
+        Component* c = component.get();
+        if (!c->Alive() || !c->Enabled()) continue;
+        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (canvas->OverrideSorting() || canvas->IsRoot()) {
+                state.layer = canvas->SortingLayer();
+                state.order = canvas->SortingOrder();
+            }
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            const float own = std::clamp(group->Alpha(), 0.0f, 1.0f);
+            state.alpha = group->IgnoreParentGroups() ? own : state.alpha * own;
+        } else if (auto* g = dynamic_cast<Graphic*>(c)) {
+            if (!graphic) graphic = g;
+        } else if (auto* m = dynamic_cast<RectMask*>(c)) {
+            mask = m;
+        }
+    }
+    const auto* fullMask = dynamic_cast<const Mask*>(mask);
+    const bool hidden = fullMask && !fullMask->ShowMaskGraphic();
+    if (graphic && !hidden && state.alpha > 0.0f) {
+        const Mesh& mesh = graphic->GetMesh();
+        if (!mesh.Empty()) {
+            list.BeginCommand(SortKey{state.layer, state.order, 0.0f, sequence++},
+                              graphic->MainTexture(), graphic->Material(), state.clip);
+            list.AddMesh(mesh, object.Transform().WorldMatrix(), state.alpha);
+        }
+    }
+    if (mask) {
+        Rect clip = mask->WorldClip();
+        if (state.clip != 0) {
+            const Rect& outer = list.Clips()[state.clip];
+            clip.min = glm::max(clip.min, outer.min);
+            clip.max = glm::max(glm::min(clip.max, outer.max), clip.min);
+        }
+        state.clip = list.AddClip(clip);
+    }
+    for (SceneObject* child : object.Children()) DrawTree(*child, state, list, sequence);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : renderer_(renderer), alive_(std::make_shared<bool>(true)) {
+    normalBlend_ = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    additiveBlend_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
+                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    white_ = std::make_shared<Texture>(4, 4, "white");
+    std::fill(white_->MutablePixels().begin(), white_->MutablePixels().end(), uint8_t{255});
+}
+
+Renderer::~Renderer() { alive_.reset(); }
+
+void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
+    list.Clear();
+    RenderLists& lists = RenderLists::Of(scene);
+    uint32_t sequence = 0;
+    if (camera) {
+        for (const SpriteRenderer* sprite : lists.sprites) {
+            const SceneObject& object = sprite->Object();
+            if (object.ActiveInHierarchy() && camera->Sees(object.Layer()))
+                sprite->Draw(list, sequence++);
+        }
+    }
+    for (Canvas* canvas : lists.canvases) {
+        if (!canvas->Object().ActiveInHierarchy() || !canvas->IsRoot()) continue;
+        const bool wanted =
+            camera ? canvas->Mode() == CanvasMode::World && camera->Sees(canvas->Object().Layer())
+                   : canvas->Mode() == CanvasMode::Overlay;
+        if (!wanted) continue;
+        WalkState state;
+        state.alpha = CanvasGroup::StateOf(canvas->Object()).alpha;
+        DrawTree(canvas->Object(), state, list, sequence);
+    }
+    list.Sort();
+}
+
+SDL_Texture* Renderer::White() { return Upload(white_.get(), Material::Normal); }
+
+SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
+    if (!texture) texture = white_.get();
+    auto copy = std::static_pointer_cast<GpuCopy>(texture->gpu_);
+    if (!copy || copy->alive.lock() != alive_) {
+        copy = std::make_shared<GpuCopy>();
+        copy->alive = alive_;
+        texture->gpu_ = copy;
+    }
+    const bool grey = material == Material::Grey;
+    SDL_Texture*& slot = grey ? copy->grey : copy->normal;
+    uint32_t& version = grey ? copy->greyVersion : copy->version;
+    if (slot && version == texture->Version()) return slot;
+
+    if (!slot) {
+        slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                 texture->Width(), texture->Height());
+        if (!slot) {
+            Log::Error("cannot make a GPU texture for {}: {}", texture->Name(), SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(slot, static_cast<SDL_BlendMode>(normalBlend_));
+    }
+    SDL_SetTextureScaleMode(slot, texture->Filter() == TextureFilter::Linear
+                                      ? SDL_ScaleModeLinear
+                                      : SDL_ScaleModeNearest);
+    const std::vector<uint8_t>& pixels = texture->Pixels();
+    if (grey) {
+        // Luminance of premultiplied colour stays premultiplied.
+        std::vector<uint8_t> out(pixels.size());
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            const auto y = static_cast<uint8_t>(
+                (pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29 + 128) >> 8);
+            out[i] = out[i + 1] = out[i + 2] = y;
+            out[i + 3] = pixels[i + 3];
+        }
+        SDL_UpdateTexture(slot, nullptr, out.data(), texture->Width() * 4);
+    } else {
+        SDL_UpdateTexture(slot, nullptr, pixels.data(), texture->Width() * 4);
+    }
+    version = texture->Version();
+    return slot;
+}
+
+void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre,
+                      float halfHeight) {
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    const auto& commands = list.Commands();
+    if (commands.empty()) return;
+    xy_.resize(vertices.size() * 2);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const glm::vec2 p = viewport.ToOutput(vertices[i].position, centre, halfHeight);
+        xy_[i * 2] = p.x;
+        xy_[i * 2 + 1] = p.y;
+    }
+    stats_.commands += static_cast<int>(commands.size());
+    stats_.vertices += static_cast<int>(vertices.size());
+    const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
+
+    for (size_t i = 0; i < commands.size();) {
+        const DrawCommand& first = commands[i];
+        batchIndices_.clear();
+        size_t j = i;
+        for (; j < commands.size(); ++j) {
+            const DrawCommand& c = commands[j];
+            if (c.texture != first.texture || c.material != first.material || c.clip != first.clip)
+                break;
+            for (uint32_t k = 0; k < c.indexCount; ++k)
+                batchIndices_.push_back(static_cast<int>(indices[c.firstIndex + k]));
+        }
+        i = j;
+        if (batchIndices_.empty()) continue;
+
+        SDL_Rect clip = view;
+        if (first.clip != 0) {
+            const Rect& world = list.Clips()[first.clip];
+            const glm::vec2 a = viewport.ToOutput(world.min, centre, halfHeight);
+            const glm::vec2 b = viewport.ToOutput(world.max, centre, halfHeight);
+            const SDL_Rect masked{static_cast<int>(std::floor(std::min(a.x, b.x))),
+                                  static_cast<int>(std::floor(std::min(a.y, b.y))),
+                                  static_cast<int>(std::ceil(std::fabs(b.x - a.x))),
+                                  static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
+            if (!SDL_IntersectRect(&view, &masked, &clip)) continue;
+        }
+        SDL_RenderSetClipRect(renderer_, &clip);
+
+        SDL_Texture* texture = Upload(first.texture, first.material);
+        if (!texture) continue;
+        SDL_SetTextureBlendMode(
+            texture, static_cast<SDL_BlendMode>(
+                         first.material == Material::Additive ? additiveBlend_ : normalBlend_));
+        const auto* base = reinterpret_cast<const uint8_t*>(vertices.data());
+        SDL_RenderGeometryRaw(
+            renderer_, texture, xy_.data(), 2 * sizeof(float),
+            reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, color)),
+            sizeof(DrawVertex), reinterpret_cast<const float*>(base + offsetof(DrawVertex, uv)),
+            sizeof(DrawVertex), static_cast<int>(vertices.size()), batchIndices_.data(),
+            static_cast<int>(batchIndices_.size()), sizeof(int));
+        ++stats_.drawCalls;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight) {
+    const Viewport viewport = Viewport::Fit(outputWidth, outputHeight);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    cameras_.assign(RenderLists::Of(scene).cameras.begin(), RenderLists::Of(scene).cameras.end());
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    for (const Camera* camera : cameras_) {
+        if (!camera->Object().ActiveInHierarchy()) continue;
+        if (camera->ClearsBackground()) {
+            const Color& bg = camera->BackgroundColor();
+            const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
+            SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(bg.r * 255 + 0.5f),
+                                   static_cast<uint8_t>(bg.g * 255 + 0.5f),
+                                   static_cast<uint8_t>(bg.b * 255 + 0.5f), 255);
+            SDL_RenderFillRect(renderer_, &view);
+        }
+        Collect(scene, camera, list_);
+        const glm::vec3 at = camera->Transform().Position();
+        Submit(list_, viewport, glm::vec2(at), camera->OrthographicSize());
+    }
+    if (overlay) {
+        Collect(scene, nullptr, list_);
+        Submit(list_, viewport, {0.0f, 0.0f}, DesignSize.y * 0.5f);
+    }
+}
+
+void Renderer::Render(Scene& scene) {
+    stats_ = {};
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    RenderScene(scene, true, width, height);
+}
+
+namespace {
+
+// Renders into a fresh target texture and reads it back; the previous target is restored.
+template <class Draw>
+std::shared_ptr<Texture> RenderIntoPicture(SDL_Renderer* renderer, int width, int height,
+                                           Draw&& draw) {
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        Log::Error("cannot make a picture of {}x{}: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target);
+    draw();
+    auto picture = std::make_shared<Texture>(width, height, "picture");
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                             picture->MutablePixels().data(), width * 4) != 0) {
+        Log::Error("cannot read the picture back: {}", SDL_GetError());
+        picture.reset();
+    }
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_DestroyTexture(target);
+    return picture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& camera, int width,
+                                                   int height) {
+    stats_ = {};
+    return RenderIntoPicture(renderer_, width, height, [&] {
+        const Viewport viewport = Viewport::Fit(width, height);
+        const Color& bg = camera.BackgroundColor();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(bg.r * 255 + 0.5f),
+                               static_cast<uint8_t>(bg.g * 255 + 0.5f),
+                               static_cast<uint8_t>(bg.b * 255 + 0.5f), 255);
+        SDL_RenderClear(renderer_);
+        Collect(scene, &camera, list_);
+        const glm::vec3 at = camera.Transform().Position();
+        Submit(list_, viewport, glm::vec2(at), camera.OrthographicSize());
+    });
+}
+
+std::shared_ptr<Texture> Renderer::RenderScreenToPicture(Scene& scene, int width, int height) {
+    stats_ = {};
+    return RenderIntoPicture(renderer_, width, height,
+                             [&] { RenderScene(scene, true, width, height); });
+}
+
+}  // namespace engine

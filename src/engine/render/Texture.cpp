@@ -1,0 +1,150 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+std::atomic<uint64_t> nextTextureId{1};
+
+uint8_t Premultiply(uint8_t value, uint8_t alpha) {
+    return static_cast<uint8_t>((value * alpha + 127) / 255);
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : id_(nextTextureId++),
+      name_(std::move(name)),
+      width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+
+std::shared_ptr<Texture> Texture::FromStraightRgba(int width, int height, const uint8_t* pixels,
+                                                   std::string name) {
+    auto texture = std::make_shared<Texture>(width, height, std::move(name));
+    uint8_t* out = texture->pixels_.data();
+    const size_t count = static_cast<size_t>(width) * height;
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t a = pixels[i * 4 + 3];
+        out[i * 4 + 0] = Premultiply(pixels[i * 4 + 0], a);
+        out[i * 4 + 1] = Premultiply(pixels[i * 4 + 1], a);
+        out[i * 4 + 2] = Premultiply(pixels[i * 4 + 2], a);
+        out[i * 4 + 3] = a;
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        Log::Error("cannot read picture {}: {}", file.string(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::Error("cannot convert picture {}: {}", file.string(), SDL_GetError());
+        return nullptr;
+    }
+    std::vector<uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(
+            packed.data() + static_cast<size_t>(y) * rgba->w * 4,
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+            static_cast<size_t>(rgba->w) * 4);
+    }
+    auto texture = FromStraightRgba(rgba->w, rgba->h, packed.data(), file.stem().string());
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+    filter_ = filter;
+    ++version_;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
+    if (p[3] == 0) return Color::Clear();
+    const float a = p[3] / 255.0f;
+    return {p[0] / 255.0f / a, p[1] / 255.0f / a, p[2] / 255.0f / a, a};
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
+    const float a = std::clamp(color.a, 0.0f, 1.0f);
+    p[0] = ToByte(color.r * a);
+    p[1] = ToByte(color.g * a);
+    p[2] = ToByte(color.b * a);
+    p[3] = ToByte(a);
+}
+
+void Texture::Blend(const Texture& top, int x, int y) {
+    for (int ty = 0; ty < top.height_; ++ty) {
+        const int dy = y + ty;
+        if (dy < 0 || dy >= height_) continue;
+        for (int tx = 0; tx < top.width_; ++tx) {
+            const int dx = x + tx;
+            if (dx < 0 || dx >= width_) continue;
+            const uint8_t* s =
+                &top.pixels_[(static_cast<size_t>(top.height_ - 1 - ty) * top.width_ + tx) * 4];
+            uint8_t* d = &pixels_[(static_cast<size_t>(height_ - 1 - dy) * width_ + dx) * 4];
+            const int keep = 255 - s[3];
+            for (int c = 0; c < 4; ++c)
+                d[c] = static_cast<uint8_t>(s[c] + (d[c] * keep + 127) / 255);
+        }
+    }
+}
+
+std::vector<uint8_t> Texture::StraightRgba() const {
+    std::vector<uint8_t> out(pixels_.size());
+    for (size_t i = 0; i < pixels_.size(); i += 4) {
+        const uint8_t a = pixels_[i + 3];
+        for (int c = 0; c < 3; ++c) {
+            out[i + c] =
+                a == 0 ? 0
+                       : static_cast<uint8_t>(std::min(255, (pixels_[i + c] * 255 + a / 2) / a));
+        }
+        out[i + 3] = a;
+    }
+    return out;
+}
+
+bool Texture::SavePng(const std::filesystem::path& file) const {
+    std::vector<uint8_t> straight = StraightRgba();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32,
+                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error("cannot write picture {}: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) Log::Error("cannot write picture {}: {}", file.string(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+std::shared_ptr<Sprite> Sprite::Whole(std::shared_ptr<const Texture> texture, std::string name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::move(name);
+    sprite->size = texture ? glm::vec2(texture->Width(), texture->Height()) : glm::vec2(0.0f);
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/text/Fonts.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            error_ = std::string("cannot start the font renderer: ") + TTF_GetError();
+            return;
+        }
+        ttfStarted_ = true;
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+std::optional<FontFace> FontLibrary::Find(std::string_view family, std::string_view style) {
+    if (!FcInit()) return std::nullopt;
+    const std::string query = std::string(family) + ":style=" + std::string(style);
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return std::nullopt;
+    // fontconfig always answers; the face is ours only if one of its names is the family asked.
+    std::optional<FontFace> face;
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (SameName(reinterpret_cast<const char*>(name), family)) {
+            FcChar8* file = nullptr;
+            FcChar8* answeredStyle = nullptr;
+            FcPatternGetString(match, FC_FILE, 0, &file);
+            FcPatternGetString(match, FC_STYLE, 0, &answeredStyle);
+            if (file &&
+                (!answeredStyle || SameName(reinterpret_cast<const char*>(answeredStyle), style))) {
+                face = FontFace{std::string(family), reinterpret_cast<const char*>(file)};
+            }
+            break;
+        }
+    }
+    FcPatternDestroy(match);
+    return face;
+}
+
+bool FontLibrary::LoadDefaults() {
+    const std::pair<const char*, const char*> wanted[] = {{"Quicksand", "Bold"},
+                                                          {"WenQuanYi Micro Hei", "Regular"}};
+    for (auto [family, style] : wanted) {
+        auto face = Find(family, style);
+        if (!face) {
+            error_ = fmt::format("font {} {} is not installed (fontconfig offers a substitute)",
+                                 family, style);
+            return false;
+        }
+        if (!AddFace(*face)) return false;
+    }
+    return true;
+}
+
+bool FontLibrary::AddFace(FontFace face) {
+    TTF_Font* probe = TTF_OpenFont(face.file.c_str(), 16);
+    if (!probe) {
+        error_ = fmt::format("cannot open font {}: {}", face.file, TTF_GetError());
+        return false;
+    }
+    faces_.push_back(std::move(face));
+    open_[{static_cast<int>(faces_.size() - 1), 16}] = probe;
+    return true;
+}
+
+TTF_Font* FontLibrary::Open(int face, int pixelSize) {
+    if (face < 0 || face >= static_cast<int>(faces_.size())) return nullptr;
+    auto key = std::make_pair(face, pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(faces_[static_cast<size_t>(face)].file.c_str(), pixelSize);
+    if (!font) {
+        Log::Error("cannot open font {} at {}: {}", faces_[static_cast<size_t>(face)].file,
+                   pixelSize, TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    open_[key] = font;
+    return font;
+}
+
+int FontLibrary::FaceFor(uint32_t codepoint) {
+    for (int face = 0; face < static_cast<int>(faces_.size()); ++face) {
+        TTF_Font* font = Open(face, 16);
+        if (font && TTF_GlyphIsProvided32(font, codepoint)) return face;
+    }
+    return -1;
+}
+
+int FontLibrary::Ascent(int pixelSize) {
+    TTF_Font* font = Open(0, pixelSize);
+    if (!font) return pixelSize;
+    TTF_SetFontOutline(font, 0);
+    return TTF_FontAscent(font);
+}
+
+int FontLibrary::LineHeight(int pixelSize) {
+    TTF_Font* font = Open(0, pixelSize);
+    if (!font) return pixelSize;
+    TTF_SetFontOutline(font, 0);
+    return TTF_FontLineSkip(font);
+}
+
+float FontLibrary::Advance(uint32_t codepoint, int pixelSize, uint8_t style) {
+    const int face = FaceFor(codepoint);
+    TTF_Font* font = face < 0 ? nullptr : Open(face, pixelSize);
+    if (!font) return 0.0f;
+    TTF_SetFontStyle(font, (style & GlyphItalic) ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+    TTF_SetFontOutline(font, 0);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
+    return static_cast<float>(advance);
+}
+
+float FontLibrary::DigitAdvance(int pixelSize, uint8_t style) {
+    auto key = std::make_pair(pixelSize, style);
+    if (auto it = digitAdvance_.find(key); it != digitAdvance_.end()) return it->second;
+    float widest = 0.0f;
+    for (uint32_t digit = '0'; digit <= '9'; ++digit) {
+        widest = std::max(widest, Advance(digit, pixelSize, style));
+    }
+    digitAdvance_[key] = widest;
+    return widest;
+}
+
+const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outline, uint8_t style) {
+    const int face = FaceFor(codepoint);
+    if (face < 0) return nullptr;
+    const GlyphKey key{codepoint, static_cast<uint16_t>(pixelSize), static_cast<uint8_t>(outline),
+                       style, static_cast<uint8_t>(face)};
+    if (const Glyph* found = atlas_.Find(key)) return found;
+    TTF_Font* font = Open(face, pixelSize);
+    if (!font) return nullptr;
+    TTF_SetFontStyle(font, (style & GlyphItalic) ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+    TTF_SetFontOutline(font, 0);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
+    TTF_SetFontOutline(font, outline);
+
+    // Only the inked part of the rendered glyph goes into the atlas. An outline grows the glyph
+    // evenly on all sides, so each version is centred on the plain glyph's box.
+    std::vector<uint8_t> alpha;
+    int width = 0;
+    int height = 0;
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(font, 0);
+    if (surface) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (rgba) {
+            int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+            auto at = [&](int x, int y) {
+                return static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+            };
+            for (int y = 0; y < rgba->h; ++y) {
+                for (int x = 0; x < rgba->w; ++x) {
+                    if (at(x, y) == 0) continue;
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+            }
+            if (x1 >= x0) {
+                width = x1 - x0 + 1;
+                height = y1 - y0 + 1;
+                alpha.resize(static_cast<size_t>(width) * height);
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        alpha[static_cast<size_t>(y) * width + x] = at(x0 + x, y0 + y);
+            }
+            SDL_FreeSurface(rgba);
+        }
+    }
+    const glm::vec2 centre{(minX + maxX) * 0.5f, (minY + maxY) * 0.5f};
+    const glm::vec2 offset{std::round(centre.x - width * 0.5f),
+                           std::round(centre.y + height * 0.5f)};
+    const Glyph* glyph =
+        atlas_.Insert(key, alpha.data(), width, height, width, offset, static_cast<float>(advance));
+    if (!glyph) {
+        // A full page starts over; labels see the new generation and lay out again.
+        atlas_.Reset();
+        glyph = atlas_.Insert(key, alpha.data(), width, height, width, offset,
+                              static_cast<float>(advance));
+    }
+    return glyph;
+}
+
+}  // namespace engine

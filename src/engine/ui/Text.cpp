@@ -1,0 +1,140 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Fonts.h"
+#include "engine/types/Fields.h"
+#include "engine/types/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+// Installed by the run at start-up and cleared at its end.
+FontLibrary* runFonts = nullptr;
+Text::Translator& RunTranslator() {
+    static Text::Translator translator;
+    return translator;
+}
+}  // namespace
+
+void Text::Describe(Type<Text>& type) {
+    type.Base<Graphic>();
+    type.Field("text", &Text::text_, Optional);
+    type.Field("term", &Text::term_, Optional);
+    type.Field("fontSize", &Text::fontSize_, Optional);
+    type.Field("alignment", &Text::alignment_, Optional);
+    type.Field("wrap", &Text::wrap_, Optional);
+    type.Field("overflowVertical", &Text::overflowVertical_, Optional);
+    type.Field("bestFit", &Text::bestFit_, Optional);
+    type.Field("minSize", &Text::minSize_, Optional);
+    type.Field("lineSpacing", &Text::lineSpacing_, Optional);
+    type.Field("richText", &Text::richText_, Optional);
+    type.Field("outline", &Text::outline_, Optional);
+    type.Field("outlineColor", &Text::outlineColor_, Optional);
+    type.Field("thicken", &Text::thicken_, Optional);
+}
+
+void Text::SetFonts(FontLibrary* fonts) { runFonts = fonts; }
+FontLibrary* Text::Fonts() { return runFonts; }
+void Text::SetTranslator(Translator translator) { RunTranslator() = std::move(translator); }
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    SetDirty();
+}
+
+void Text::SetTerm(std::string term) {
+    term_ = std::move(term);
+    ApplyTerm();
+}
+
+void Text::ApplyTerm() {
+    if (term_.empty()) return;
+    std::optional<std::string> translated;
+    if (RunTranslator()) translated = RunTranslator()(term_);
+    if (!translated) {
+        Log::Error("unknown term '{}' on {}", term_, Object().Path());
+        translated = term_;
+    }
+    SetText(std::move(*translated));
+}
+
+void Text::SetFontSize(int size) {
+    fontSize_ = size;
+    SetDirty();
+}
+void Text::SetAlignment(TextAnchor alignment) {
+    alignment_ = alignment;
+    SetDirty();
+}
+void Text::SetWrap(bool wrap) {
+    wrap_ = wrap;
+    SetDirty();
+}
+void Text::SetBestFit(bool bestFit, int minSize) {
+    bestFit_ = bestFit;
+    minSize_ = minSize;
+    SetDirty();
+}
+void Text::SetLineSpacing(float spacing) {
+    lineSpacing_ = spacing;
+    SetDirty();
+}
+void Text::SetRichText(bool rich) {
+    richText_ = rich;
+    SetDirty();
+}
+void Text::SetOutline(bool outline, engine::Color color) {
+    outline_ = outline;
+    outlineColor_ = color;
+    SetDirty();
+}
+
+TextStyle Text::Style() const {
+    TextStyle style;
+    style.fontSize = fontSize_;
+    style.color = Color();
+    style.alignment = alignment_;
+    style.wrap = wrap_;
+    style.overflowVertical = overflowVertical_;
+    style.bestFit = bestFit_;
+    style.minSize = minSize_;
+    style.lineSpacing = lineSpacing_;
+    style.richText = richText_;
+    style.outline = outline_;
+    style.outlineColor = outlineColor_;
+    if (!thicken_) style.thicken = 0.0f;
+    return style;
+}
+
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    ApplyTerm();
+}
+
+const TextReport& Text::Report() {
+    GetMesh();
+    return report_;
+}
+
+glm::vec2 Text::PreferredSize() const { return report_.preferredSize; }
+
+const Texture* Text::MainTexture() const {
+    return runFonts ? runFonts->Atlas().Page().get() : nullptr;
+}
+
+bool Text::MeshStale() const {
+    return runFonts && runFonts->Atlas().Generation() != atlasGeneration_;
+}
+
+void Text::BuildMesh(Mesh& mesh) {
+    if (!runFonts) {
+        report_ = TextReport{};
+        return;
+    }
+    LayoutText(*runFonts, text_, Style(), Transform().LocalRect(), mesh, report_);
+    atlasGeneration_ = runFonts->Atlas().Generation();
+}
+
+}  // namespace engine
