@@ -5,7 +5,9 @@
 #include "engine/fx/Animation.h"
 #include "engine/fx/Animator.h"
 #include "engine/fx/AnimatorController.h"
+#include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ void RegisterFxTypes(TypeRegistry& types) {
     types.Add<ParticleSystem>("ParticleSystem");
     types.Add<Animator>("Animator");
     types.Add<Animation>("Animation");
+    types.Add<LineRenderer>("LineRenderer");
+    types.Add<TrailRenderer>("TrailRenderer");
 }
 
 namespace {
