@@ -111,10 +111,10 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop(bool clear) {
+    playing_ = false;
     emitting_ = false;
     paused_ = false;
     if (clear) Clear();
-    if (count_ == 0) playing_ = false;
 }
 
 void ParticleSystem::Pause() {
@@ -146,7 +146,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnFrame() {
-    if (!playing_ || paused_) return;
+    // Particles of a stopped system, or emitted by hand, still play out.
+    if (paused_ || (!playing_ && count_ == 0)) return;
     const Time& clock = Object().OwnerScene().Clock();
     Advance((unscaledTime_ ? clock.UnscaledDeltaTime() : clock.DeltaTime()) * simulationSpeed_);
 }
@@ -154,6 +155,7 @@ void ParticleSystem::OnFrame() {
 void ParticleSystem::Advance(float seconds) {
     if (seconds <= 0.0f) return;
     Update(seconds);
+    if (!playing_) return;
     if (delayLeft_ > 0.0f) {
         delayLeft_ -= seconds;
         if (delayLeft_ > 0.0f) return;

@@ -66,6 +66,11 @@ TEST_F(FxRun, ParticlesDieAtTheirLifetimeAndTheSystemEnds) {
     EXPECT_EQ(ps.ParticleCount(), 0u);
     EXPECT_FALSE(ps.IsAlive());
     EXPECT_FALSE(ps.IsPlaying());
+    ps.Emit(3);
+    Frames(5, 0.1);
+    EXPECT_EQ(ps.ParticleCount(), 3u) << "emitted by hand while stopped";
+    Frames(6, 0.1);
+    EXPECT_EQ(ps.ParticleCount(), 0u) << "and they die too";
 }
 
 TEST_F(FxRun, ParticlesFollowScaledTimePauseStopAndEnable) {
@@ -89,6 +94,7 @@ TEST_F(FxRun, ParticlesFollowScaledTimePauseStopAndEnable) {
     Frames(10, 0.1);
     EXPECT_EQ(ps.ParticleCount(), 20u) << "stopped: live particles stay";
     EXPECT_TRUE(ps.IsAlive());
+    EXPECT_FALSE(ps.IsPlaying());
     ps.Object().SetActive(false);
     EXPECT_EQ(ps.ParticleCount(), 0u) << "deactivated";
     ps.Object().SetActive(true);
