@@ -12,13 +12,28 @@ namespace {
 std::atomic<size_t> allocationCount{0};
 }  // namespace
 
-void* operator new(size_t size) {
+// Every plain form is replaced together, so that a sanitiser's own allocator never meets ours.
+namespace {
+void* Counted(size_t size) noexcept {
     ++allocationCount;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    return std::malloc(size ? size : 1);
+}
+void* CountedOrThrow(size_t size) {
+    if (void* p = Counted(size)) return p;
     throw std::bad_alloc();
 }
+}  // namespace
+
+void* operator new(size_t size) { return CountedOrThrow(size); }
+void* operator new[](size_t size) { return CountedOrThrow(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return Counted(size); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace fxtest {
 
