@@ -1,5 +1,5 @@
-// The enabled cameras, sprite renderers and canvases of one scene, kept as they are enabled and
-// disabled so that the renderer never walks objects that draw nothing.
+// The enabled cameras, sprite renderers, canvases and custom renderers of one scene, kept as they
+// are enabled and disabled so that the renderer never walks objects that draw nothing.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +11,13 @@ class Scene;
 class Camera;
 class SpriteRenderer;
 class Canvas;
+class CustomRenderer;
 
 struct RenderLists {
     std::vector<Camera*> cameras;
     std::vector<SpriteRenderer*> sprites;
     std::vector<Canvas*> canvases;
+    std::vector<CustomRenderer*> custom;  // particles, lines, trails
 
     // The lists of a scene; empty lists for a scene with nothing enabled.
     static RenderLists& Of(const Scene& scene);

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CustomRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/types/Fields.h"
 #include "engine/types/TypeRegistry.h"
@@ -22,6 +23,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
                                                      {"Tiled", SpriteDrawMode::Tiled}});
     types.Add<SpriteRenderer>("SpriteRenderer");
     types.Add<Camera>("Camera");
+    types.Add<CustomRenderer>("CustomRenderer");
 }
 
 namespace {

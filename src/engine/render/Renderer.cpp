@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CustomRenderer.h"
 #include "engine/render/RenderLists.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -135,6 +136,13 @@ void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
             if (object.ActiveInHierarchy() && camera->Sees(object.Layer()))
                 sprite->Draw(list, sequence++);
         }
+    }
+    for (const CustomRenderer* custom : lists.custom) {
+        const SceneObject& object = custom->Object();
+        if (!object.ActiveInHierarchy()) continue;
+        const bool wanted = camera ? camera->Sees(object.Layer()) && !custom->UnderOverlayCanvas()
+                                   : custom->UnderOverlayCanvas();
+        if (wanted) custom->Draw(list, sequence++);
     }
     for (Canvas* canvas : lists.canvases) {
         if (!canvas->Object().ActiveInHierarchy() || !canvas->IsRoot()) continue;

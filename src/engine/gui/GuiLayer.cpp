@@ -1,0 +1,294 @@
+#include "engine/gui/GuiLayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Fonts.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Key names of engine::Input that the GUI understands, with the GUI's key for each.
+struct KeyName {
+    std::string_view name;
+    ImGuiKey key;
+};
+constexpr KeyName KeyNames[] = {
+    {"Tab", ImGuiKey_Tab},
+    {"Left", ImGuiKey_LeftArrow},
+    {"Right", ImGuiKey_RightArrow},
+    {"Up", ImGuiKey_UpArrow},
+    {"Down", ImGuiKey_DownArrow},
+    {"PageUp", ImGuiKey_PageUp},
+    {"PageDown", ImGuiKey_PageDown},
+    {"Home", ImGuiKey_Home},
+    {"End", ImGuiKey_End},
+    {"Insert", ImGuiKey_Insert},
+    {"Delete", ImGuiKey_Delete},
+    {"Backspace", ImGuiKey_Backspace},
+    {"Space", ImGuiKey_Space},
+    {"Return", ImGuiKey_Enter},
+    {"Escape", ImGuiKey_Escape},
+    {"Keypad Enter", ImGuiKey_KeyPadEnter},
+    {"A", ImGuiKey_A},
+    {"C", ImGuiKey_C},
+    {"V", ImGuiKey_V},
+    {"X", ImGuiKey_X},
+    {"Y", ImGuiKey_Y},
+    {"Z", ImGuiKey_Z},
+};
+
+uint32_t Premultiplied(ImU32 straight) {
+    const uint32_t a = (straight >> IM_COL32_A_SHIFT) & 0xFF;
+    auto channel = [&](int shift) {
+        return ((((straight >> shift) & 0xFF) * a + 127) / 255) << shift;
+    };
+    return channel(IM_COL32_R_SHIFT) | channel(IM_COL32_G_SHIFT) | channel(IM_COL32_B_SHIFT) |
+           (a << IM_COL32_A_SHIFT);
+}
+
+}  // namespace
+
+struct GuiLayer::Scratch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    ImVector<ImWchar> ranges;  // the atlas reads them whenever it builds
+};
+
+GuiLayer::GuiLayer() : scratch_(std::make_unique<Scratch>()) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    context_ = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no file beside the game
+    io.LogFilename = nullptr;
+    io.BackendRendererName = "snackshop";
+    io.BackendPlatformName = "snackshop";
+    for (size_t i = 0; i < std::size(KeyNames); ++i)
+        io.KeyMap[KeyNames[i].key] = static_cast<int>(i);
+    ImGui::StyleColorsDark();
+    ImGui::SetCurrentContext(previous ? previous : context_);
+}
+
+GuiLayer::~GuiLayer() {
+    if (fontTexture_) SDL_DestroyTexture(fontTexture_);
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::DestroyContext(context_);
+    if (previous != context_) ImGui::SetCurrentContext(previous);
+}
+
+void GuiLayer::MakeCurrent() const { ImGui::SetCurrentContext(context_); }
+
+bool GuiLayer::LoadFonts(float pixelSize, std::string_view extraText) {
+    MakeCurrent();
+    auto latin = FontLibrary::Find("Quicksand", "Bold");
+    auto chinese = FontLibrary::Find("WenQuanYi Micro Hei", "Regular");
+    if (!latin || !chinese) {
+        fontError_ = latin ? "no WenQuanYi Micro Hei font" : "no Quicksand Bold font";
+        return false;
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Clear();
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    if (!extraText.empty()) {
+        const std::string text(extraText);
+        builder.AddText(text.c_str());
+    }
+    ImVector<ImWchar>& ranges = scratch_->ranges;
+    ranges.clear();
+    builder.BuildRanges(&ranges);
+    if (!io.Fonts->AddFontFromFileTTF(latin->file.c_str(), pixelSize)) {
+        fontError_ = "cannot read " + latin->file;
+        return false;
+    }
+    ImFontConfig merge;
+    merge.MergeMode = true;
+    if (!io.Fonts->AddFontFromFileTTF(chinese->file.c_str(), pixelSize, &merge, ranges.Data)) {
+        fontError_ = "cannot read " + chinese->file;
+        return false;
+    }
+    if (!io.Fonts->Build()) {
+        fontError_ = "the GUI's font atlas did not build";
+        return false;
+    }
+    fontsChanged_ = true;
+    return true;
+}
+
+void GuiLayer::FeedPointer(glm::vec2 position, bool held) {
+    MakeCurrent();
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = ImVec2(position.x, position.y);
+    io.MouseDown[0] = held;
+}
+
+void GuiLayer::FeedPointerLeft() {
+    MakeCurrent();
+    ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    ImGui::GetIO().MouseDown[0] = false;
+}
+
+void GuiLayer::FeedWheel(glm::vec2 steps) {
+    MakeCurrent();
+    ImGui::GetIO().MouseWheelH += steps.x;
+    ImGui::GetIO().MouseWheel += steps.y;
+}
+
+void GuiLayer::FeedKey(std::string_view key, bool down) {
+    MakeCurrent();
+    ImGuiIO& io = ImGui::GetIO();
+    if (key == "Control" || key == "Left Ctrl" || key == "Right Ctrl") io.KeyCtrl = down;
+    if (key == "Shift" || key == "Left Shift" || key == "Right Shift") io.KeyShift = down;
+    if (key == "Alt" || key == "Left Alt" || key == "Right Alt") io.KeyAlt = down;
+    for (size_t i = 0; i < std::size(KeyNames); ++i) {
+        if (KeyNames[i].name == key) io.KeysDown[i] = down;
+    }
+}
+
+void GuiLayer::FeedText(std::string_view utf8) {
+    MakeCurrent();
+    const std::string text(utf8);
+    ImGui::GetIO().AddInputCharactersUTF8(text.c_str());
+}
+
+bool GuiLayer::WantsPointer() const {
+    MakeCurrent();
+    return ImGui::GetIO().WantCaptureMouse;
+}
+
+bool GuiLayer::WantsKeyboard() const {
+    MakeCurrent();
+    return ImGui::GetIO().WantCaptureKeyboard || ImGui::GetIO().WantTextInput;
+}
+
+void GuiLayer::BeginFrame(glm::vec2 outputSize, float deltaSeconds) {
+    MakeCurrent();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(std::max(outputSize.x, 1.0f), std::max(outputSize.y, 1.0f));
+    io.DeltaTime = deltaSeconds > 0.0f ? deltaSeconds : 1.0f / 60.0f;
+    if (!io.Fonts->IsBuilt()) io.Fonts->Build();
+    ImGui::NewFrame();
+    inFrame_ = true;
+}
+
+void GuiLayer::EndFrame() {
+    if (!inFrame_) return;
+    MakeCurrent();
+    ImGui::Render();
+    inFrame_ = false;
+}
+
+void GuiLayer::Frame(Scene& scene, glm::vec2 outputSize, float deltaSeconds) {
+    BeginFrame(outputSize, deltaSeconds);
+    scene.Gui();
+    EndFrame();
+}
+
+int GuiLayer::VertexCount() const {
+    MakeCurrent();
+    const ImDrawData* data = ImGui::GetDrawData();
+    return data && data->Valid ? data->TotalVtxCount : 0;
+}
+
+SDL_Texture* GuiLayer::FontTexture(SDL_Renderer* renderer) {
+    if (fontTexture_ && fontOwner_ == renderer && !fontsChanged_) return fontTexture_;
+    if (fontTexture_) SDL_DestroyTexture(fontTexture_);
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    // White glyphs with alpha: premultiplied, each colour channel is the alpha.
+    std::vector<uint8_t> premultiplied(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < premultiplied.size(); i += 4) {
+        const uint8_t a = premultiplied[i + 3];
+        for (int c = 0; c < 3; ++c)
+            premultiplied[i + c] = static_cast<uint8_t>((premultiplied[i + c] * a + 127) / 255);
+    }
+    fontTexture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     width, height);
+    if (!fontTexture_) {
+        Log::Error("cannot make the GUI's font texture: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(fontTexture_, nullptr, premultiplied.data(), width * 4);
+    const auto blend = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetTextureBlendMode(fontTexture_, blend) != 0) {
+        // A renderer without premultiplied blending (tests on the software renderer).
+        SDL_SetTextureBlendMode(fontTexture_, SDL_BLENDMODE_BLEND);
+        blendMode_ = SDL_BLENDMODE_BLEND;
+    } else {
+        blendMode_ = blend;
+    }
+    io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_));
+    fontOwner_ = renderer;
+    fontsChanged_ = false;
+    return fontTexture_;
+}
+
+void GuiLayer::Render(SDL_Renderer* renderer) {
+    MakeCurrent();
+    ImDrawData* data = ImGui::GetDrawData();
+    if (!renderer || !data || !data->Valid || data->CmdListsCount == 0) return;
+    SDL_Texture* font = FontTexture(renderer);
+    if (!font) return;
+    const bool straight = blendMode_ == SDL_BLENDMODE_BLEND;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    const ImVec2 scale(outputWidth / std::max(data->DisplaySize.x, 1.0f),
+                       outputHeight / std::max(data->DisplaySize.y, 1.0f));
+
+    SDL_Rect previousClip;
+    SDL_RenderGetClipRect(renderer, &previousClip);
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* list = data->CmdLists[n];
+        auto& vertices = scratch_->vertices;
+        vertices.resize(static_cast<size_t>(list->VtxBuffer.Size));
+        for (int i = 0; i < list->VtxBuffer.Size; ++i) {
+            const ImDrawVert& v = list->VtxBuffer[i];
+            const uint32_t color = straight ? v.col : Premultiplied(v.col);
+            vertices[i] = SDL_Vertex{{(v.pos.x - data->DisplayPos.x) * scale.x,
+                                      (v.pos.y - data->DisplayPos.y) * scale.y},
+                                     {static_cast<uint8_t>(color >> IM_COL32_R_SHIFT),
+                                      static_cast<uint8_t>(color >> IM_COL32_G_SHIFT),
+                                      static_cast<uint8_t>(color >> IM_COL32_B_SHIFT),
+                                      static_cast<uint8_t>(color >> IM_COL32_A_SHIFT)},
+                                     {v.uv.x, v.uv.y}};
+        }
+        for (const ImDrawCmd& command : list->CmdBuffer) {
+            if (command.UserCallback) {
+                command.UserCallback(list, &command);
+                continue;
+            }
+            const ImVec4 c = command.ClipRect;
+            const SDL_Rect clip{static_cast<int>((c.x - data->DisplayPos.x) * scale.x),
+                                static_cast<int>((c.y - data->DisplayPos.y) * scale.y),
+                                static_cast<int>((c.z - c.x) * scale.x),
+                                static_cast<int>((c.w - c.y) * scale.y)};
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            SDL_RenderSetClipRect(renderer, &clip);
+            auto& indices = scratch_->indices;
+            indices.resize(command.ElemCount);
+            for (unsigned i = 0; i < command.ElemCount; ++i)
+                indices[i] = static_cast<int>(
+                    list->IdxBuffer[static_cast<int>(command.IdxOffset + i)] + command.VtxOffset);
+            auto* texture = static_cast<SDL_Texture*>(command.GetTexID());
+            SDL_RenderGeometry(renderer, texture ? texture : font, vertices.data(),
+                               static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+        }
+    }
+    SDL_RenderSetClipRect(renderer, previousClip.w > 0 ? &previousClip : nullptr);
+}
+
+}  // namespace engine
