@@ -66,11 +66,6 @@ bool ParseColor(std::string_view text, Color& out) {
 
 }  // namespace
 
-float Curve::Evaluate(float time) const {
-    if (keys_.empty()) return 1.0f;
-    return Sample(keys_, time, [](float a, float b, float t) { return a + (b - a) * t; });
-}
-
 Color Gradient::Evaluate(float time) const {
     if (keys_.empty()) return Color::White();
     return Sample(keys_, time, Color::Lerp);
@@ -92,10 +87,6 @@ bool ParseMinMaxColor(MinMaxColor& value, std::string_view text) {
     if (!ParseColor(words[0], value.min)) return false;
     value.max = value.min;
     return words.size() == 1 || ParseColor(words[1], value.max);
-}
-
-bool ParseCurve(Curve& value, std::string_view text) {
-    return ParseKeys(value.MutableKeys(), text, ParseFloat);
 }
 
 bool ParseGradient(Gradient& value, std::string_view text) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/tween/Curve.h"
 #include "engine/types/Fields.h"
 
 #include <string_view>
@@ -36,21 +37,6 @@ struct MinMaxColor {
     Color At(float t) const { return Color::Lerp(min, max, t); }
 };
 
-class Curve {
-public:
-    Curve() = default;
-    explicit Curve(float constant) : keys_{{0.0f, constant}} {}
-    Curve(std::initializer_list<std::pair<float, float>> keys) : keys_(keys) {}
-
-    // Clamped at the first and last keys; 1 for an empty curve.
-    float Evaluate(float time) const;
-    const std::vector<std::pair<float, float>>& Keys() const { return keys_; }
-    std::vector<std::pair<float, float>>& MutableKeys() { return keys_; }
-
-private:
-    std::vector<std::pair<float, float>> keys_;
-};
-
 class Gradient {
 public:
     Gradient() = default;
@@ -69,7 +55,6 @@ private:
 namespace detail {
 bool ParseMinMax(MinMax& value, std::string_view text);
 bool ParseMinMaxColor(MinMaxColor& value, std::string_view text);
-bool ParseCurve(Curve& value, std::string_view text);
 bool ParseGradient(Gradient& value, std::string_view text);
 }  // namespace detail
 
@@ -86,13 +71,6 @@ struct FieldCodec<MinMaxColor> {
         return detail::ParseMinMaxColor(v, t);
     }
     static void Copy(MinMaxColor& to, const MinMaxColor& from, CloneMap&) { to = from; }
-};
-template <>
-struct FieldCodec<Curve> {
-    static bool Parse(Curve& v, std::string_view t, FieldContext&) {
-        return detail::ParseCurve(v, t);
-    }
-    static void Copy(Curve& to, const Curve& from, CloneMap&) { to = from; }
 };
 template <>
 struct FieldCodec<Gradient> {

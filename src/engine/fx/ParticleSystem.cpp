@@ -270,7 +270,8 @@ void ParticleSystem::Draw(DrawList& list, uint32_t sequence) const {
         const float t = p.age / p.lifetime;
         const Color color = p.color * colorOverLifetime_.Evaluate(t);
         if (color.a <= 0.0f) continue;
-        const float half = p.size * sizeOverLifetime_.Evaluate(t) * 0.5f;
+        const float scale = sizeOverLifetime_.Empty() ? 1.0f : sizeOverLifetime_.Evaluate(t);
+        const float half = p.size * scale * 0.5f;
         const float a = glm::radians(p.rotation);
         const glm::vec2 x = glm::vec2(std::cos(a), std::sin(a)) * half;
         const glm::vec2 y = glm::vec2(-std::sin(a), std::cos(a)) * half * aspect;

@@ -14,7 +14,7 @@
 
 namespace fxtest {
 
-// Heap allocations made by this program so far (operator new is counted in FxFixture.cpp).
+// Heap allocations made by this program so far (counted by tools/alloc).
 size_t Allocations();
 
 struct FxRun : ::testing::Test {
