@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/text/Fonts.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
+    RegisterFxTypes(types);
     RegisterUiTypes(types);
     RegisterInputTypes(types);
     RegisterWidgetTypes(types);
@@ -23,6 +25,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
 
 bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
     RegisterRenderAssets(run.Resources());
+    RegisterFxAssets(run.Resources());
     FontLibrary& fonts = run.Service<FontLibrary>();
     if (!fonts.LoadDefaults()) {
         Log::Error("{}", fonts.Error());
