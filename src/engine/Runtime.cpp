@@ -2,11 +2,12 @@
 
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace engine {
 namespace {
-Runtime* current = nullptr;
+std::atomic<Runtime*> current = nullptr;
 }
 
 Runtime::Runtime(Options options) : random_(options.seed) {
@@ -31,8 +32,9 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    if (!current) throw std::logic_error("no run of the engine");
-    return *current;
+    Runtime* run = current.load();
+    if (!run) throw std::logic_error("no run of the engine");
+    return *run;
 }
 
 bool Runtime::Exists() { return current != nullptr; }
