@@ -1,5 +1,11 @@
 #include "app/Game.h"
 
+#include "app/GameManager.h"
+#include "app/LoadingView.h"
+#include "framework/Register.h"
+#include "framework/save/EnginePreferenceStore.h"
+#include "vocabulary/Register.h"
+
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -9,6 +15,28 @@
 #include <unistd.h>
 
 namespace app {
+namespace {
+
+// What start-up asks of the layers above the framework. Still to join, each with the layer that
+// brings it: startGuideFinished (the guide model's first step), newGameStarted (the lantern bar's
+// new-game message), statePause and stateQuit (the state model), touchAnalytics (analytics).
+void JoinStartUp(engine::Runtime& run) {
+    GameHooks& hooks = GameHooks::Current();
+    auto loading = [](auto action) {
+        return [action] {
+            if (LoadingView* view = LoadingView::Instance()) action(*view);
+        };
+    };
+    hooks.startLoading = loading([](LoadingView& view) { view.StartLoading(); });
+    hooks.stopLoading = loading([](LoadingView& view) { view.StopLoading(); });
+    hooks.playBgm = loading([](LoadingView& view) { view.PlayBGM(); });
+    hooks.setProgress = [](float value) {
+        if (LoadingView* view = LoadingView::Instance()) view->SetProgress(value);
+    };
+    hooks.engineSettings = [&run] { run.Service<FrameSettings>() = FrameSettings{}; };
+}
+
+}  // namespace
 
 std::vector<std::filesystem::path> Game::AssetRoots() {
     std::vector<std::filesystem::path> roots;
@@ -42,23 +70,61 @@ Game::~Game() {
     engine::StopEngineServices();
 }
 
+bool Game::OpenDataFolder() {
+    if (dataOpen_) return true;
+    const std::filesystem::path folder =
+        setup_.options.dataDir.empty() ? DefaultDataDir() : setup_.options.dataDir;
+    auto store = framework::EnginePreferenceStore::Open(folder);
+    if (!store) {
+        startError_ = store.Error();
+        return false;
+    }
+    framework::PreferenceStore::SetCurrent(std::move(store.Value()));
+    dataOpen_ = true;
+    return true;
+}
+
 bool Game::Start() {
-    if (!engine::StartEngineServices(*run_, {setup_.sound})) return false;
-    if (!run_->Texts().Load(run_->Resources())) return false;
-    return run_->Loader().LoadScene("Start");
+    if (!OpenDataFolder()) return false;
+    if (!engine::StartEngineServices(*run_, {setup_.sound})) {
+        startError_ = "the engine could not start (see the messages above)";
+        return false;
+    }
+    if (!run_->Texts().Load(run_->Resources())) {
+        startError_ = "the texts could not be read (see the messages above)";
+        return false;
+    }
+    JoinStartUp(*run_);
+    if (!run_->Loader().LoadScene("Start")) {
+        startError_ = "the start scene could not be built (see the messages above)";
+        return false;
+    }
+    return true;
+}
+
+bool Game::StartedUp() const {
+    const GameManager* manager = GameManager::Instance();
+    return manager && manager->StartUpFinished();
 }
 
 void Game::Pause(bool paused) {
     engine::AudioDevice::Current().SetSuspended(paused);
     run_->Pause(paused);
+    if (paused) framework::PreferenceStore::Current().Flush();
 }
 
 void Game::Quit() {
     if (quit_) return;
     quit_ = true;
     run_->Quit();
+    framework::PreferenceStore::Current().Flush();
 }
 
-void RegisterAllTypes(engine::TypeRegistry& types) { engine::RegisterEngineTypes(types); }
+void RegisterAllTypes(engine::TypeRegistry& types) {
+    engine::RegisterEngineTypes(types);
+    vocabulary::RegisterTypes(types);
+    framework::RegisterTypes(types);
+    RegisterTypes(types);
+}
 
 }  // namespace app

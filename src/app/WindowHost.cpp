@@ -9,9 +9,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 namespace app {
 namespace {
@@ -28,6 +30,12 @@ int RunInWindow(const Options& options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // The data folder first: a game that cannot keep its progress does not open a window.
+    auto owned = std::make_unique<Game>(Game::Setup{options, false});
+    if (!owned->OpenDataFolder()) {
+        std::fprintf(stderr, "snackshop: %s\n", owned->StartError().c_str());
+        return 1;
+    }
     std::string error;
     engine::WindowOptions windowOptions;
     auto window = engine::Window::Open(windowOptions, error);
@@ -35,8 +43,13 @@ int RunInWindow(const Options& options) {
         std::fprintf(stderr, "snackshop: %s\n", error.c_str());
         return 1;
     }
+    // The game's textures go before the window's renderer.
+    struct EndGameFirst {
+        std::unique_ptr<Game>& game;
+        ~EndGameFirst() { game.reset(); }
+    } endGameFirst{owned};
+    Game& game = *owned;
 
-    Game game(Game::Setup{options, false});
     engine::Runtime& run = game.Run();
     engine::Renderer renderer(window->Renderer());
     engine::Input& input = run.Service<engine::Input>();
@@ -50,7 +63,7 @@ int RunInWindow(const Options& options) {
         window->Present();
     });
     if (!game.Start()) {
-        std::fprintf(stderr, "snackshop: the game could not start (see the messages above)\n");
+        std::fprintf(stderr, "snackshop: %s\n", game.StartError().c_str());
         return 1;
     }
 
@@ -122,13 +135,22 @@ int RunInWindow(const Options& options) {
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         game.Frame(seconds);
-        // Vsync paces the loop; without it (or while minimised) keep to sixty frames a second.
+        const FrameSettings& settings = run.Service<FrameSettings>();
+        if (settings.screenNeverSleeps == SDL_IsScreenSaverEnabled()) {
+            if (settings.screenNeverSleeps) {
+                SDL_DisableScreenSaver();
+            } else {
+                SDL_EnableScreenSaver();
+            }
+        }
+        // Vsync paces the loop; without it (or while minimised) keep to the target frame rate.
+        const double frame = 1.0 / std::max(1, settings.targetFrameRate);
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
                              static_cast<double>(SDL_GetPerformanceFrequency());
         if (minimised) {
             SDL_Delay(50);
-        } else if (spent < 1.0 / 60.0) {
-            SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+        } else if (spent < frame) {
+            SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
         }
     }
     game.Quit();

@@ -4,6 +4,7 @@
 #include "framework/config/Rows.h"
 #include "framework/model/Entity.h"
 #include "framework/model/ModuleManager.h"
+#include "framework/time/GameTimeAction.h"
 
 #include "engine/types/TypeRegistry.h"
 
@@ -21,6 +22,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     GameConfig::RegisterTypes(types);
     types.Add<GameBehaviour>("GameBehaviour");
     types.Add<PooledObject>("PooledObject");
+    types.Add<GameTimeAction>("GameTimeAction");
+    types.Add<GameTime>("GameTime");
 }
 
 }  // namespace framework
