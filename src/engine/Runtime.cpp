@@ -14,7 +14,7 @@ Runtime::Runtime(Options options) : random_(options.seed) {
     previous_ = current;
     current = this;
     for (auto& root : options.assetRoots) assets_.AddRoot(root);
-    detail::SetDeterministicWorkers(options.deterministic);
+    mainQueue_->SetDeterministic(options.deterministic);
     SceneLoader::Install(assets_);
     scene_ = std::make_unique<Scene>(types_, time_);
     loader_ = std::make_unique<SceneLoader>(*scene_, assets_);

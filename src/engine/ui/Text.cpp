@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Fonts.h"
 #include "engine/types/Fields.h"
@@ -8,14 +9,7 @@
 
 namespace engine {
 
-namespace {
-// Installed by the run at start-up and cleared at its end.
-FontLibrary* runFonts = nullptr;
-Text::Translator& RunTranslator() {
-    static Text::Translator translator;
-    return translator;
-}
-}  // namespace
+TextServices& TextServices::Of(Scene& scene) { return scene.Service<TextServices>(); }
 
 void Text::Describe(Type<Text>& type) {
     type.Base<Graphic>();
@@ -34,9 +28,10 @@ void Text::Describe(Type<Text>& type) {
     type.Field("thicken", &Text::thicken_, Optional);
 }
 
-void Text::SetFonts(FontLibrary* fonts) { runFonts = fonts; }
-FontLibrary* Text::Fonts() { return runFonts; }
-void Text::SetTranslator(Translator translator) { RunTranslator() = std::move(translator); }
+FontLibrary* Text::Fonts() const {
+    const auto* services = Object().OwnerScene().FindService<TextServices>();
+    return services ? services->fonts : nullptr;
+}
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -52,7 +47,8 @@ void Text::SetTerm(std::string term) {
 void Text::ApplyTerm() {
     if (term_.empty()) return;
     std::optional<std::string> translated;
-    if (RunTranslator()) translated = RunTranslator()(term_);
+    const auto* services = Object().OwnerScene().FindService<TextServices>();
+    if (services && services->translator) translated = services->translator(term_);
     if (!translated) {
         Log::Error("unknown term '{}' on {}", term_, Object().Path());
         translated = term_;
@@ -121,20 +117,23 @@ const TextReport& Text::Report() {
 glm::vec2 Text::PreferredSize() const { return report_.preferredSize; }
 
 const Texture* Text::MainTexture() const {
-    return runFonts ? runFonts->Atlas().Page().get() : nullptr;
+    FontLibrary* fonts = Fonts();
+    return fonts ? fonts->Atlas().Page().get() : nullptr;
 }
 
 bool Text::MeshStale() const {
-    return runFonts && runFonts->Atlas().Generation() != atlasGeneration_;
+    FontLibrary* fonts = Fonts();
+    return fonts && fonts->Atlas().Generation() != atlasGeneration_;
 }
 
 void Text::BuildMesh(Mesh& mesh) {
-    if (!runFonts) {
+    FontLibrary* fonts = Fonts();
+    if (!fonts) {
         report_ = TextReport{};
         return;
     }
-    LayoutText(*runFonts, text_, Style(), Transform().LocalRect(), mesh, report_);
-    atlasGeneration_ = runFonts->Atlas().Generation();
+    LayoutText(*fonts, text_, Style(), Transform().LocalRect(), mesh, report_);
+    atlasGeneration_ = fonts->Atlas().Generation();
 }
 
 }  // namespace engine

@@ -14,17 +14,23 @@
 namespace engine {
 
 class FontLibrary;
+class Scene;
+
+// Turns a term into text in the current language; std::nullopt for an unknown term.
+using Translator = std::function<std::optional<std::string>(std::string_view term)>;
+
+// What every label of a scene draws and translates with. The run installs its fonts and its
+// texts at start-up; this lives in the scene, so it goes with the run.
+struct TextServices {
+    FontLibrary* fonts = nullptr;
+    Translator translator;
+
+    static TextServices& Of(Scene& scene);
+};
 
 class Text : public Graphic {
 public:
     static void Describe(Type<Text>& type);
-
-    // Turns a term into text in the current language; std::nullopt for an unknown term.
-    using Translator = std::function<std::optional<std::string>(std::string_view term)>;
-    // Run-wide services, installed at start-up and cleared (nullptr, {}) when the run ends.
-    static void SetFonts(FontLibrary* fonts);
-    static FontLibrary* Fonts();
-    static void SetTranslator(Translator translator);
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
@@ -67,6 +73,8 @@ protected:
     bool MeshStale() const override;
 
 private:
+    FontLibrary* Fonts() const;
+
     std::string text_;
     std::string term_;
     int fontSize_ = 34;
