@@ -4,16 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace app {
 namespace {
@@ -21,8 +22,6 @@ namespace {
 std::atomic<bool> quitRequested{false};
 
 void OnSignal(int) { quitRequested = true; }
-
-std::string KeyName(SDL_Keycode key) { return SDL_GetKeyName(key); }
 
 }  // namespace
 
@@ -67,90 +66,33 @@ int RunInWindow(const Options& options) {
         return 1;
     }
 
-    auto toWorld = [&](int x, int y) {
-        int w = 0, h = 0;
-        window->OutputSize(w, h);
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(window->Handle(), &ww, &wh);
-        const float sx = ww > 0 ? static_cast<float>(w) / ww : 1.0f;
-        const float sy = wh > 0 ? static_cast<float>(h) / wh : 1.0f;
-        return engine::Viewport::Fit(w, h).ToWorld({x * sx, y * sy});
-    };
-
-    Uint64 last = SDL_GetPerformanceCounter();
-    SDL_StartTextInput();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
     while (!quitRequested) {
         input.BeginFrame();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            switch (event.type) {
-                case SDL_QUIT:
-                    quitRequested = true;
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
-                        minimised = true;
-                        game.Pause(true);
-                    } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                                event.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                               minimised) {
-                        minimised = false;
-                        game.Pause(false);
-                    } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-                        input.PointerLeft();
-                    }
-                    break;
-                case SDL_MOUSEMOTION:
-                    input.PointerMoved(toWorld(event.motion.x, event.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (event.button.button == SDL_BUTTON_LEFT) {
-                        input.PointerPressed(toWorld(event.button.x, event.button.y));
-                    }
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (event.button.button == SDL_BUTTON_LEFT) {
-                        input.PointerReleased(toWorld(event.button.x, event.button.y));
-                    }
-                    break;
-                case SDL_MOUSEWHEEL:
-                    input.Wheel(
-                        {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
-                    break;
-                case SDL_KEYDOWN:
-                    if (!event.key.repeat) input.KeyDown(KeyName(event.key.keysym.sym));
-                    break;
-                case SDL_KEYUP:
-                    input.KeyUp(KeyName(event.key.keysym.sym));
-                    break;
-                case SDL_TEXTINPUT:
-                    input.TextEntered(event.text.text);
-                    break;
-                default:
-                    break;
-            }
+        const engine::WindowEvents events = engine::PumpEvents(*window, input);
+        if (events.quit) quitRequested = true;
+        if (events.minimised && !minimised) {
+            minimised = true;
+            game.Pause(true);
+        } else if (events.restored && minimised) {
+            minimised = false;
+            game.Pause(false);
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds =
-            static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const auto now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
         game.Frame(seconds);
         const FrameSettings& settings = run.Service<FrameSettings>();
-        if (settings.screenNeverSleeps == SDL_IsScreenSaverEnabled()) {
-            if (settings.screenNeverSleeps) {
-                SDL_DisableScreenSaver();
-            } else {
-                SDL_EnableScreenSaver();
-            }
-        }
+        engine::AllowScreenSaver(!settings.screenNeverSleeps);
         // Vsync paces the loop; without it (or while minimised) keep to the target frame rate.
-        const double frame = 1.0 / std::max(1, settings.targetFrameRate);
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
+        const auto frame =
+            std::chrono::duration<double>(1.0 / std::max(1, settings.targetFrameRate));
+        const auto spent = Clock::now() - now;
         if (minimised) {
-            SDL_Delay(50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         } else if (spent < frame) {
-            SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+            std::this_thread::sleep_for(frame - spent);
         }
     }
     game.Quit();
