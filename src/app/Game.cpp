@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "linkgame/Register.h"
+
 #include "app/GameManager.h"
 #include "app/LoadingView.h"
 #include "framework/Register.h"
@@ -124,6 +126,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterEngineTypes(types);
     vocabulary::RegisterTypes(types);
     framework::RegisterTypes(types);
+    linkgame::RegisterTypes(types);
     RegisterTypes(types);
 }
 
