@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/LoadingView.h"
 #include "framework/Register.h"
+#include "framework/model/ModuleManager.h"
 #include "framework/save/EnginePreferenceStore.h"
 #include "vocabulary/Register.h"
 
@@ -23,6 +24,7 @@ namespace {
 // brings it: startGuideFinished (the guide model's first step), newGameStarted (the lantern bar's
 // new-game message), statePause and stateQuit (the state model), touchAnalytics (analytics).
 void JoinStartUp(engine::Runtime& run) {
+    framework::SetAppVersion(Version);
     GameHooks& hooks = GameHooks::Current();
     auto loading = [](auto action) {
         return [action] {

@@ -2,6 +2,7 @@
 
 #include "framework/behaviour/PoolSpawnManager.h"
 #include "framework/config/Rows.h"
+#include "framework/config/TextConfig.h"
 #include "framework/model/Entity.h"
 #include "framework/model/ModuleManager.h"
 #include "framework/time/GameTimeAction.h"
@@ -20,6 +21,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<IConfig>("IConfig");
     types.Add<ConfigBase>("ConfigBase");
     GameConfig::RegisterTypes(types);
+    types.Add<TextConfig>("TextConfig");
     types.Add<GameBehaviour>("GameBehaviour");
     types.Add<PooledObject>("PooledObject");
     types.Add<GameTimeAction>("GameTimeAction");

@@ -1,11 +1,14 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Fonts.h"
 #include "engine/types/Fields.h"
 #include "engine/types/TypeRegistry.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -53,7 +56,21 @@ void Text::ApplyTerm() {
         Log::Error("unknown term '{}' on {}", term_, Object().Path());
         translated = term_;
     }
+    if (!parameters_.empty()) {
+        translated = Localization::ApplyParameters(std::move(*translated), parameters_);
+    }
     SetText(std::move(*translated));
+}
+
+void Text::SetParameter(std::string_view name, std::string value) {
+    auto it = std::find_if(parameters_.begin(), parameters_.end(),
+                           [name](const auto& entry) { return entry.first == name; });
+    if (it == parameters_.end()) {
+        parameters_.emplace_back(std::string(name), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    ApplyTerm();
 }
 
 void Text::SetFontSize(int size) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -39,6 +41,12 @@ public:
     void SetTerm(std::string term);
     // Looks the term up again (after a change of language).
     void ApplyTerm();
+    // A named value put into the term's translation in place of {name}; setting a name again
+    // replaces its value. The label shows the change at once.
+    void SetParameter(std::string_view name, std::string value);
+    const std::vector<std::pair<std::string, std::string>>& Parameters() const {
+        return parameters_;
+    }
 
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size);
@@ -77,6 +85,7 @@ private:
 
     std::string text_;
     std::string term_;
+    std::vector<std::pair<std::string, std::string>> parameters_;
     int fontSize_ = 34;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool wrap_ = true;
