@@ -39,6 +39,8 @@ public:
     // Destroys now: OnDisable and OnDestroy run and Refs turn false at once; memory goes at the
     // end of the frame.
     void DestroyImmediate(SceneObject& object);
+    // The same for one component.
+    void DestroyImmediate(Component& component);
     // Keeps a root object when another scene is loaded.
     void KeepAcrossLoads(SceneObject& object);
     bool IsKept(const SceneObject& object) const;
