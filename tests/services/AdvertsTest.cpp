@@ -3,6 +3,7 @@
 #include "services/ad/ADButton.h"
 #include "services/ad/ADFlute.h"
 #include "services/ad/ADManager.h"
+#include "services/ad/ADNetworks.h"
 
 #include "framework/events/EventManager.h"
 #include "vocabulary/Enums.h"
@@ -242,6 +243,31 @@ TEST(AdvertSettings, MissingOrRepeatedKeysLeaveAdvertsOff) {
         EXPECT_TRUE(log.Has(line)) << line;
         EXPECT_EQ(run.mediation->Count("request r r1"), 0u) << line;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EditorChannel, EveryRequestPaysBeforeTheShowReturns) {
+    const auto root = std::filesystem::temp_directory_path() / "snack-editor-ads";
+    std::filesystem::create_directories(root / "Setting");
+    std::ofstream(root / "Setting" / "ADSetting.xml")
+        << R"(<ADSetting><RewardedVideos Key="Main" IDs="r1"/></ADSetting>)";
+    test::ServicesRun run{{root}};
+    ADEditor editor;
+    editor.Init({});
+    ASSERT_TRUE(editor.IsRewardedVideoReady());
+    std::vector<std::string> order;
+    editor.OnRewardedVedioResult += [&](bool) { order.push_back("result"); };
+    editor.ShowRewardedVideo([&](bool ok) { order.push_back(ok ? "paid" : "unpaid"); });
+    EXPECT_EQ(order, (std::vector<std::string>{"paid", "result"}));
+
+    std::filesystem::remove(root / "Setting" / "ADSetting.xml");
+    test::ServicesRun bare{{root}};
+    ADEditor none;
+    none.Init({});
+    EXPECT_FALSE(none.IsInit());
 }
 
 }  // namespace
