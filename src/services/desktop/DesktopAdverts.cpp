@@ -98,8 +98,10 @@ void DesktopAdverts::Run() {
         auto next = std::min_element(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
-        if (next->due > std::chrono::steady_clock::now()) {
-            wake_.wait_until(lock, next->due);
+        // A copy: the list may grow, and move its jobs, while this waits.
+        const auto due = next->due;
+        if (due > std::chrono::steady_clock::now()) {
+            wake_.wait_until(lock, due);
             continue;
         }
         std::function<void()> work = std::move(next->work);
