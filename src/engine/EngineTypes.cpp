@@ -33,7 +33,6 @@ bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
     }
     TextServices& text = TextServices::Of(run.World());
     text.fonts = &fonts;
-    text.translator = [&run](std::string_view term) { return run.Texts().Translate(term); };
     AudioDevice& audio =
         AudioDevice::Start(run, options.sound ? AudioMode::Sound : AudioMode::Silent);
     audio.InstallLoader(run.Resources());

@@ -100,10 +100,15 @@ private:
     void Retain() {
         if (block_) ++block_->refs;
     }
+    // g++ 12 sees a use after free when two inlined copies of a Ref release the same block one
+    // after the other; the count makes the second release the only one that deletes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
     void Release() {
         if (block_ && --block_->refs == 0 && !block_->target) delete block_;
         block_ = nullptr;
     }
+#pragma GCC diagnostic pop
 
     RefBlock* block_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Log.h"
+#include "engine/Runtime.h"
 #include "engine/i18n/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -51,7 +52,11 @@ void Text::ApplyTerm() {
     if (term_.empty()) return;
     std::optional<std::string> translated;
     const auto* services = Object().OwnerScene().FindService<TextServices>();
-    if (services && services->translator) translated = services->translator(term_);
+    if (services && services->translator) {
+        translated = services->translator(term_);
+    } else if (Runtime::Exists()) {
+        translated = Runtime::Current().Texts().Translate(term_);  // the run's own texts
+    }
     if (!translated) {
         Log::Error("unknown term '{}' on {}", term_, Object().Path());
         translated = term_;
