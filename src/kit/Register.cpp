@@ -1,5 +1,6 @@
 #include "kit/Register.h"
 
+#include "kit/input/UIEventListener.h"
 #include "kit/pool/PoolManager.h"
 #include "kit/timer/Delay.h"
 #include "kit/timer/TimeShare.h"
@@ -125,6 +126,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<Timer>("Timer");
     types.Add<Delay>("Delay");
     types.Add<TimeShareBehaviour>("TimeShareBehaviour");
+    types.Add<UIEventListener>("UIEventListener");
 }
 
 }  // namespace kit
