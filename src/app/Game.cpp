@@ -1,6 +1,10 @@
 #include "app/Game.h"
 
+#include "kit/Register.h"
 #include "linkgame/Register.h"
+#include "services/Register.h"
+#include "services/analysis/AnalysisManager.h"
+#include "services/core/Backends.h"
 
 #include "app/GameManager.h"
 #include "app/LoadingView.h"
@@ -12,6 +16,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 
@@ -22,7 +27,7 @@ namespace {
 
 // What start-up asks of the layers above the framework. Still to join, each with the layer that
 // brings it: startGuideFinished (the guide model's first step), newGameStarted (the lantern bar's
-// new-game message), statePause and stateQuit (the state model), touchAnalytics (analytics).
+// new-game message), statePause and stateQuit (the state model).
 void JoinStartUp(engine::Runtime& run) {
     framework::SetAppVersion(Version);
     GameHooks& hooks = GameHooks::Current();
@@ -38,6 +43,7 @@ void JoinStartUp(engine::Runtime& run) {
         if (LoadingView* view = LoadingView::Instance()) view->SetProgress(value);
     };
     hooks.engineSettings = [&run] { run.Service<FrameSettings>() = FrameSettings{}; };
+    hooks.touchAnalytics = [] { services::AnalysisManager::Instance(); };
 }
 
 }  // namespace
@@ -124,10 +130,25 @@ void Game::Quit() {
     framework::PreferenceStore::Current().Flush();
 }
 
+void Game::ConnectHost(engine::Renderer& renderer, int screenWidth, int screenHeight,
+                       std::function<void()> quit) {
+    services::Backends& backends = services::Backends::Current();
+    backends.SetRenderCamera(
+        [this, &renderer](const engine::Camera& camera, int width, int height) {
+            return renderer.RenderToPicture(run_->World(), camera, width, height);
+        });
+    backends.SetRenderScreen([this, &renderer, screenWidth, screenHeight] {
+        return renderer.RenderScreenToPicture(run_->World(), screenWidth, screenHeight);
+    });
+    backends.SetQuitApplication(std::move(quit));
+}
+
 void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterEngineTypes(types);
     vocabulary::RegisterTypes(types);
     framework::RegisterTypes(types);
+    services::RegisterTypes(types);
+    kit::RegisterTypes(types);
     linkgame::RegisterTypes(types);
     RegisterTypes(types);
 }

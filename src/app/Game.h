@@ -7,9 +7,14 @@
 #include "engine/Runtime.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Renderer;
+}
 
 namespace app {
 
@@ -46,6 +51,11 @@ public:
     void Quit();
 
     engine::Runtime& Run() { return *run_; }
+
+    // What the services need of the host that draws: camera and screen capture for sharing, and
+    // how to end the game when the native side asks.
+    void ConnectHost(engine::Renderer& renderer, int screenWidth, int screenHeight,
+                     std::function<void()> quit);
     const Options& GetOptions() const { return setup_.options; }
 
     // The asset roots: baked assets beside the executable, then the source assets.

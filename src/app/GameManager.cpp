@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/types/Fields.h"
+#include "foundation/thread/EngineThread.h"
 
 #include <chrono>
 
@@ -88,6 +89,7 @@ void GameManager::Initialize() {
     clock.StartWatch();
     RunHook(GameHooks::Current().engineSettings);
     if (!Object().Parent()) run.World().KeepAcrossLoads(Object());
+    foundation::EngineThread::Init();  // before any advertising SDK reports from its threads
     clock.StopWatch("assembly", 0);
     for (const auto& path : preLoadObjs) {
         clock.StartWatch();

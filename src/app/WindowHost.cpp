@@ -61,6 +61,11 @@ int RunInWindow(const Options& options) {
         renderer.Render(run.World());
         window->Present();
     });
+    {
+        int width = 0, height = 0;
+        window->OutputSize(width, height);
+        game.ConnectHost(renderer, width, height, [] { quitRequested = true; });
+    }
     if (!game.Start()) {
         std::fprintf(stderr, "snackshop: %s\n", game.StartError().c_str());
         return 1;

@@ -68,6 +68,13 @@ public:
         }
         return *static_cast<T*>(it->second.get());
     }
+    // The same object, held: for work on other threads that may outlive the run's last frame.
+    template <class T>
+    std::shared_ptr<T> SharedService() {
+        Service<T>();
+        std::lock_guard lock(servicesMutex_);
+        return std::static_pointer_cast<T>(services_.at(typeid(T)));
+    }
     template <class T>
     T* FindService() {
         std::lock_guard lock(servicesMutex_);

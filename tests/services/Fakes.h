@@ -2,6 +2,8 @@
 // the game asks and report only when a test tells them to, on whatever thread the test is on.
 #pragma once
 
+#include "foundation/thread/EngineThread.h"
+
 #include "services/Register.h"
 #include "services/ad/ADInterface.h"
 #include "services/ad/AdMediationSdk.h"
@@ -155,6 +157,7 @@ struct ServicesRun {
         vocabulary::RegisterTypes(runtime.Types());
         framework::RegisterTypes(runtime.Types());
         services::RegisterTypes(runtime.Types());
+        foundation::EngineThread::Init();  // the host that hands reports to the main thread
         framework::PreferenceStore::SetCurrent(
             std::make_shared<framework::MemoryPreferenceStore>());
         auto& backends = services::Backends::Current();

@@ -8,6 +8,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
+#include "services/core/Backends.h"
+#include "services/platform/UrlHandler.h"
 
 #include <fmt/format.h>
 
@@ -138,6 +140,10 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
     run.AddEarlyHook([this] {
         if (engine::EventSystem* events = engine::EventSystem::Current()) events->Process(*input_);
     });
+    game_->ConnectHost(*renderer_, options_.width, options_.height, [this] { quitAsked_ = true; });
+    services::Backends& backends = services::Backends::Current();
+    backends.SetNoAds(options_.noAds);
+    backends.SetUrls(links_);  // links are recorded, never opened
     if (!game_->Start()) {
         std::fprintf(stderr, "playtest: %s\n", game_->StartError().c_str());
         return 1;
@@ -153,6 +159,7 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
 
     bool failed = false;
     for (const Command& command : commands) {
+        if (quitAsked_) break;  // the game asked to end, as a player closing it would
         auto handler = handlers_.find(command.name);
         std::string message;
         const int errorsBefore = errors_;

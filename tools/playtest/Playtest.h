@@ -4,6 +4,7 @@
 
 #include "Script.h"
 #include "app/Game.h"
+#include "services/platform/UrlHandler.h"
 
 #include <glm/glm.hpp>
 
@@ -21,6 +22,10 @@ class Renderer;
 class SceneObject;
 class Window;
 }  // namespace engine
+
+namespace services {
+class RecordingUrlHandler;
+}
 
 namespace playtest {
 
@@ -69,6 +74,9 @@ private:
     int logListener_ = 0;
     bool draw_ = false;
     bool started_ = false;
+    bool quitAsked_ = false;
+    std::shared_ptr<services::RecordingUrlHandler> links_ =
+        std::make_shared<services::RecordingUrlHandler>();
 };
 
 }  // namespace playtest

@@ -144,10 +144,13 @@ private:
     void CancelInvocations(const Component& target, std::string_view method);
 };
 
+// Visits the components that had the hook when the walk began: one enabled during the walk (also
+// one disabled and enabled again, as a tween does when it restarts) waits for the next walk.
 template <class F>
 void Scene::ForEachWithHook(Hooks hook, F&& visit) {
     auto& list = hookLists_[HookSlot(hook)];
-    for (size_t i = 0; i < list.size(); ++i) {
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
         if (list[i]) visit(*list[i]);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenTrack.h"
 
 #include "engine/core/Random.h"
+#include "engine/tween/Spline.h"
 
 #include <algorithm>
 
@@ -87,13 +88,7 @@ glm::vec3 PathTrack::SegmentPoint(size_t segment, float u) const {
     const glm::vec3& p1 = nodes_[segment];
     const glm::vec3& p2 = nodes_[segment + 1];
     if (type_ == PathType::Linear) return p1 + (p2 - p1) * u;
-    // The missing neighbours at the ends are reflections, so the path leaves and arrives straight.
-    const glm::vec3 p0 = segment > 0 ? nodes_[segment - 1] : 2.0f * p1 - p2;
-    const glm::vec3 p3 = segment + 2 < nodes_.size() ? nodes_[segment + 2] : 2.0f * p2 - p1;
-    const glm::vec3 a = (p2 - p0) * 0.5f;
-    const glm::vec3 b = 3.0f * (p2 - p1) - (p3 - p1) * 0.5f - (p2 - p0);
-    const glm::vec3 c = -2.0f * (p2 - p1) + (p3 - p1) * 0.5f + (p2 - p0) * 0.5f;
-    return p1 + a * u + b * (u * u) + c * (u * u * u);
+    return Spline::SegmentPoint(std::span<const glm::vec3>(nodes_), segment, u);
 }
 
 glm::vec3 PathTrack::PointAt(float distance) const {

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
-#include "engine/core/Log.h"
 #include "engine/Runtime.h"
+#include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"

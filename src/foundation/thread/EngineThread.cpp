@@ -68,6 +68,11 @@ void EngineThread::Init() { Ins(); }
 
 void EngineThread::ExecuteUpdate(Action action) { Shared().update.Post(std::move(action)); }
 
+std::function<void(EngineThread::Action)> EngineThread::UpdatePoster() {
+    std::shared_ptr<Dispatcher> shared = engine::Runtime::Current().SharedService<Dispatcher>();
+    return [shared](Action action) { shared->update.Post(std::move(action)); };
+}
+
 void EngineThread::ExecuteLateFrame(Action action) { Shared().lateFrame.Post(std::move(action)); }
 
 void EngineThread::ExecuteFixedStep(Action action) { Shared().fixedStep.Post(std::move(action)); }

@@ -26,6 +26,9 @@ public:
     static void ExecuteUpdate(Action action);
     static void ExecuteLateFrame(Action action);
     static void ExecuteFixedStep(Action action);
+    // A poster for the per-frame queue that other threads may keep: it holds the queue, so a
+    // report that arrives after the run has ended goes nowhere instead of into freed memory.
+    static std::function<void(Action)> UpdatePoster();
     // Starts the routine on the host in the next per-frame tick.
     static void ExecuteRoutine(engine::Routine routine);
     // Runs the action after delayTime seconds of scaled (timeScale) or real time, counted from

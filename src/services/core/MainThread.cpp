@@ -1,35 +1,17 @@
 #include "services/core/MainThread.h"
 
-#include "engine/Runtime.h"
-#include "engine/time/Routine.h"
+#include "foundation/thread/EngineThread.h"
 
 namespace services::MainThread {
 
-namespace {
-
-engine::Routine Delay(std::function<void()> action, float seconds, bool scaled) {
-    if (scaled) {
-        co_await engine::Wait(seconds);
-    } else {
-        co_await engine::WaitRealtime(seconds);
-    }
-    action();
-}
-
-}  // namespace
-
-Poster CurrentPoster() {
-    std::shared_ptr<engine::MainThreadQueue> queue = engine::Runtime::Current().MainQueue();
-    return [queue](std::function<void()> action) { queue->Post(std::move(action)); };
-}
+Poster CurrentPoster() { return foundation::EngineThread::UpdatePoster(); }
 
 void ExecuteUpdate(std::function<void()> action) {
-    engine::Runtime::Current().MainQueue()->Post(std::move(action));
+    foundation::EngineThread::ExecuteUpdate(std::move(action));
 }
 
 void ExecuteDelay(std::function<void()> action, float seconds, bool scaled) {
-    engine::Runtime::Current().World().Routines().Start(Delay(std::move(action), seconds, scaled),
-                                                        nullptr);
+    foundation::EngineThread::ExecuteDelay(std::move(action), seconds, scaled);
 }
 
 }  // namespace services::MainThread

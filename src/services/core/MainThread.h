@@ -1,7 +1,5 @@
 // Hands work to the main thread. Reports of the outside SDKs arrive on their own threads; they
-// reach the game only through here. Until the foundation's main-thread dispatcher is merged this
-// posts onto the run's main queue (drained at the start of each frame) and times delays with a
-// routine of the scene; callers never see the difference.
+// reach the game only through here, on the foundation's main-thread dispatcher.
 #pragma once
 
 #include <functional>
