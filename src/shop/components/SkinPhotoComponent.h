@@ -1,0 +1,16 @@
+// Stub: filled in with its rules.
+#pragma once
+
+#include "framework/config/Rows.h"
+#include "framework/model/Entity.h"
+#include "vocabulary/Enums.h"
+
+namespace shop {
+
+class SkinPhotoComponent : public framework::EntityComponent {
+public:
+    static void Describe(engine::Type<SkinPhotoComponent>& type);
+    void Init(framework::Entity* parent) override;
+};
+
+}  // namespace shop
