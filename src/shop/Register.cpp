@@ -47,6 +47,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<Goods>("Goods");
     types.Add<ShopLevelData>("ShopLevelData");
     types.Add<RewardData>("RewardData");
+    types.Add<BoxRewardData>("BoxRewardData");
+    types.Add<AvatarData>("AvatarData");
+    types.Add<SkinPhotoData>("SkinPhotoData");
+    types.Add<UnLockData>("UnLockData");
 
     types.Add<ShopComponent>("ShopComponent");
     types.Add<AvatarComponent>("AvatarComponent");

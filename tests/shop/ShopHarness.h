@@ -22,6 +22,7 @@
 #include "framework/Register.h"
 #include "framework/events/EventManager.h"
 #include "framework/model/ModuleManager.h"
+#include "vocabulary/Events.h"
 #include "vocabulary/Register.h"
 #include "vocabulary/ScreenState.h"
 

@@ -44,6 +44,7 @@ public:
                                             RewardSource source);
 
     bool CanDouble() const;
+    // Applies the reward to the shop; a count below 1 gives nothing, a fraction rounds up.
     virtual void GiveReward(ShopComponent& shop);
 
     vocabulary::RewardType type = vocabulary::RewardType::None;
@@ -51,17 +52,43 @@ public:
     RewardSource source = RewardSource::Shop;
 };
 
+// A number of boxed snacks of one level (the four free snacks).
+class BoxRewardData : public RewardData {
+public:
+    static void Describe(engine::Type<BoxRewardData>& type);
+    static std::shared_ptr<BoxRewardData> Make(RewardSource source, int level, int count);
+    void GiveReward(ShopComponent& shop) override;
+
+    int Level = 0;
+    int Count = 0;
+};
+
+enum class OffLineRewardType { Normal = 0, Diamond = 1, FreeVideo = 2 };
+
 class RewardComponent : public framework::EntityComponent {
 public:
     static void Describe(engine::Type<RewardComponent>& type);
 
     void Init(framework::Entity* parent) override;
 
+    static constexpr double kOfflineMinSeconds = 3600;
+    static constexpr int kOfflineDiamondPrice = 5;
+
     void AddReward(const std::shared_ptr<RewardData>& reward);
+    void AddRewards(const std::vector<std::shared_ptr<RewardData>>& list);
+    std::shared_ptr<RewardData> GetReward() const;
+    bool RemoveReward(const std::shared_ptr<RewardData>& reward);
     // The oldest queued reward when none is given.
     void ConfirmReward(std::shared_ptr<RewardData> reward = nullptr);
     void ConfirmAllRewards();
+    void CheckOffLineReward();
+    void GetOfflineReward(OffLineRewardType type);
+    void GiveLvUpDiamond();
+    void GetVipDailyReward();
+    void BuyCharm(bool isFree);
     void AddBoostsReward(double hours);
+    void OnNewDay();
+    void OnApplicationPause(bool isPause);
 
     std::vector<std::shared_ptr<RewardData>> rewards;
     int LeftLotteryTimes = 0;
