@@ -1,5 +1,11 @@
 #include "app/Game.h"
 
+#include "app/GameManager.h"
+#include "app/ShopHooks.h"
+#include "framework/Register.h"
+#include "shop/Register.h"
+#include "vocabulary/Register.h"
+
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -34,6 +40,7 @@ Game::Game(Setup setup) : setup_(std::move(setup)) {
     options.deterministic = setup_.deterministic;
     run_ = std::make_unique<engine::Runtime>(options);
     RegisterAllTypes(run_->Types());
+    JoinShopHooks();
 }
 
 Game::~Game() {
@@ -59,6 +66,12 @@ void Game::Quit() {
     run_->Quit();
 }
 
-void RegisterAllTypes(engine::TypeRegistry& types) { engine::RegisterEngineTypes(types); }
+void RegisterAllTypes(engine::TypeRegistry& types) {
+    engine::RegisterEngineTypes(types);
+    vocabulary::RegisterTypes(types);
+    framework::RegisterTypes(types);
+    shop::RegisterTypes(types);
+    RegisterTypes(types);
+}
 
 }  // namespace app
