@@ -1,5 +1,9 @@
 #include "ShopHarness.h"
 
+#include "framework/save/SerializeManager.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -111,6 +115,110 @@ std::shared_ptr<shop::Element> Shop::Place(int level, shop::Element::State state
     auto element = shop::Element::Make(level, state, shop::Element::SourceType::Normal);
     Table().AddElementOnTable(element, slot);
     return slot->element.Value() == element ? element : nullptr;
+}
+
+std::vector<uint8_t> Shop::Save() {
+    auto bytes = framework::SerializeManager::Instance().SerializeToBytes(
+        framework::ModuleManager::Shared());
+    return bytes ? *bytes : std::vector<uint8_t>{};
+}
+
+bool Shop::Load(const std::vector<uint8_t>& bytes) {
+    auto& events = framework::EventManager::Instance();
+    for (const auto& module : framework::ModuleManager::Instance().Modules()) {
+        if (auto game = std::dynamic_pointer_cast<shop::GameModel>(module); game && game->world) {
+            for (const auto& room : game->world->shops) room->Dispose();
+        }
+        events.RemoveEverywhere(module.get());
+    }
+    auto& saves = framework::SerializeManager::Instance();
+    saves.allObjects.clear();
+    auto loaded = framework::SerializeManager::DeSerializeFromBytes(bytes);
+    auto root =
+        loaded ? std::dynamic_pointer_cast<framework::ModuleManager>(loaded->root) : nullptr;
+    framework::ModuleManager::SetInstance(root ? root
+                                               : std::make_shared<framework::ModuleManager>());
+    if (!root) return false;
+    for (auto& obj : loaded->restored) saves.AddObject(obj);
+    try {
+        saves.OnDeSerialized();
+        root->Init();
+    } catch (const std::exception&) {
+        saves.DiscardLoaded();
+        return false;
+    }
+    return true;
+}
+
+std::string Shop::Dump() {
+    auto& table = Table();
+    auto& state = State();
+    std::string out = fmt::format("day {} money {} total {} diamonds {} level {} exp {} vip {}\n",
+                                  Game().Day.Value(), state.CurrentMoney.Value().ToString(),
+                                  state.TotleMoney.Value().ToString(), state.Diamond.Value(),
+                                  state.Level.Value(), state.Exp.Value(), state.Vip.Value());
+    out += fmt::format("records {} {} {} energy {} daily {}\ntable", table.SnackLevelRecord.Value(),
+                       table.SuperSnackLevelRecord.Value(), table.TopSnackCountRecord.Value(),
+                       table.EnergyCount.Value(), table.DaliyEarning.Value());
+    for (const auto& slot : table.tableSlots) {
+        auto e = slot->element.Value();
+        out += e ? fmt::format(" {}:{}/{}/{:.3f}/{}", slot->pos, e->Level(),
+                               static_cast<int>(e->state()), e->Timer(),
+                               static_cast<int>(e->sourceType()))
+                 : fmt::format(" {}:-", slot->pos);
+    }
+    out += "\nshelves";
+    for (const auto& shelf : table.shelfes) {
+        out += fmt::format(" {}[", shelf->pos);
+        for (const auto& place : shelf->shelfSlots) {
+            auto on = table.FindTableSlotByElement(place->element.Value());
+            out += fmt::format("{}{} ", place->isLock.Value() ? "L" : "O", on ? on->pos : -1);
+        }
+        out += "]";
+    }
+    out += "\nqueue";
+    for (const auto& e : table.queue) out += fmt::format(" {}", e->Level());
+    out += fmt::format("\nunlocked {}\nbuffs", fmt::join(table.unLockElements, ","));
+    for (const auto& [id, buff] : Com<shop::BuffComponent>().buffs) {
+        out += fmt::format(" {}:{:.3f}", id, buff->timer);
+    }
+    auto& store = Com<shop::StoreComponent>();
+    // The buy tiers are left out: a store upgrade changes them only at the next start.
+    out += fmt::format("\nstore {} {} {} {} goods", store.StoreLevel, store.isUpgrading,
+                       store.levelUpTime.Ticks(), store.newElementFlag);
+    for (const auto& goods : store.datas)
+        out += fmt::format(" {}x{}", goods->level, goods->buyTimes);
+    auto& rewards = Com<shop::RewardComponent>();
+    out += fmt::format("\nrewards {} {} {} {}:", rewards.LeftLotteryTimes,
+                       rewards.VipDiamondReward.Value(), rewards.OffLineReward.Value(),
+                       fmt::join(rewards.levelDiamonds, ","));
+    for (const auto& r : rewards.rewards) {
+        out += fmt::format(" {}/{}/{}", static_cast<int>(r->type), r->value,
+                           static_cast<int>(r->source));
+    }
+    auto& rivals = Com<shop::CompetitorComponent>();
+    out += fmt::format("\nrival {} {}", rivals.CurCompetitorID,
+                       fmt::join(rivals.earningRewarded, ","));
+    auto& signin = Com<shop::SigninComponent>();
+    out +=
+        fmt::format("\nsignin {} {} {} {}", signin.SignidedCount.Value(),
+                    signin.threeDaySigninded.Value(), signin.IsSignined, signin.IsThreeDaySignined);
+    auto& tech = Com<shop::TechnologyComponent>();
+    out += "\ntech";
+    for (const auto& [line, level] : tech.curLevels) {
+        out += fmt::format(" {}:{}", static_cast<int>(line), level);
+    }
+    auto& avatars = Com<shop::AvatarComponent>();
+    out += "\nskins";
+    for (const auto& [uid, data] : avatars.avatarDatas) {
+        out += fmt::format(" {}:{}", uid, static_cast<int>(data->state.Value()));
+    }
+    for (const auto& [kind, index] : avatars.currentAvatars) {
+        out += fmt::format(" c{}={}", static_cast<int>(kind), index);
+    }
+    out += fmt::format(" tasks {}\nguide {}", fmt::join(avatars.finishedTask, ","),
+                       fmt::join(Guide().finished, ","));
+    return out;
 }
 
 std::vector<vocabulary::MessageType> Messages::Codes() const {

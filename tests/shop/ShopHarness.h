@@ -71,6 +71,14 @@ public:
                                          shop::Element::State state = shop::Element::State::Idle);
     const std::filesystem::path& Folder() const { return folder_; }
 
+    // The whole module graph as saved.
+    std::vector<uint8_t> Save();
+    // Replaces the running game by the one in bytes, as start-up does; false (the old game gone)
+    // when the bytes cannot be a game.
+    bool Load(const std::vector<uint8_t>& bytes);
+    // A text of everything the player could tell apart, for comparing two shops.
+    std::string Dump();
+
 private:
     std::filesystem::path folder_;
     std::unique_ptr<engine::Runtime> run_;
