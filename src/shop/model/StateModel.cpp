@@ -88,6 +88,11 @@ void StateModel::Update(float time) {
 void StateModel::AddMoney(double value) {
     auto whole = WholeMoney(value);
     if (!whole) return;
+    // Lifetime money never falls; spending goes through MinusMoney.
+    if (whole->Sign() < 0) {
+        engine::Log::Error("A negative money amount of {} was refused", value);
+        return;
+    }
     CurrentMoney = CurrentMoney.Value() + *whole;
     TotleMoney = TotleMoney.Value() + *whole;
 }

@@ -21,8 +21,8 @@ public:
     void Init() override;
     void Update(float time) override;
 
-    // Adds the amount, truncated, to the current and the lifetime money. NaN and infinities are
-    // refused and logged.
+    // Adds the amount, truncated, to the current and the lifetime money. NaN, infinities and
+    // negative amounts are refused and logged.
     void AddMoney(double value);
     // Pays a price truncated to whole money; false with NoEnoughMoney when it cannot.
     bool MinusMoney(double value);
