@@ -75,6 +75,11 @@ TEST(ShopSave, ASaveThatBreaksTheShopIsRefused) {
         [](test::Shop& s) { s.Table().shelfes[1]->shelfSlots.datas.pop_back(); },
         [](test::Shop& s) { s.Com<shop::BuffComponent>().buffs[42] = nullptr; },
         [](test::Shop& s) { s.State().Level = 9; },
+        [](test::Shop& s) {
+            s.Com<shop::AvatarComponent>().currentAvatars[vocabulary::AvatarType::Floor] = 7;
+        },
+        [](test::Shop& s) { s.Com<shop::CompetitorComponent>().CurCompetitorID = 12; },
+        [](test::Shop& s) { s.Place(2)->SetSourceType(static_cast<Element::SourceType>(9)); },
     };
     int index = 0;
     for (const auto& breakIt : breaks) {

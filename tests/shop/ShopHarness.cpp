@@ -50,7 +50,8 @@ Tables SmallTables() {
          "6,0,2,0,0\n7,3,102,1,50\n101,1,10,0,0\n102,2,2,0,0\n"},
         {"AvatarInfoCfg",
          "id,Type,State,BuyType,Price\n1,0,2,0,0\n2,0,1,0,100\n3,0,0,1,10\n101,1,0,0,0\n"
-         "102,1,1,0,100\n103,1,0,1,10\n201,2,0,0,0\n202,2,0,0,100\n203,2,0,1,10\n"},
+         "102,1,1,0,100\n103,1,0,1,10\n201,2,0,0,0\n202,2,0,0,100\n203,2,0,1,10\n301,3,0,0,0\n"
+         "401,4,0,0,0\n"},
         {"AvatarTaskInfoCfg", "id,Type,Count,RewardType,Num\n1,1,3,0,500\n2,0,2,1,10\n"},
         {"SkinPhotoInfoCfg", "id,skins\n1,1;101;201\n2,2;102;202\n"},
         {"GuestVauleCfg", "id,name,UnlockLV,RefreshPro,MinSpeed,MaxSpeed\n1,bear,1,0.5,1,2\n"},

@@ -1,9 +1,13 @@
 #include "shop/model/Invariants.h"
 
 #include "shop/Tables.h"
+#include "shop/components/AvatarComponent.h"
 #include "shop/components/BuffComponent.h"
+#include "shop/components/CompetitorComponent.h"
 #include "shop/components/RewardComponent.h"
 #include "shop/components/ShopComponent.h"
+#include "shop/components/SkinPhotoComponent.h"
+#include "shop/components/StoreComponent.h"
 #include "shop/model/GameModel.h"
 #include "shop/model/StateModel.h"
 
@@ -20,6 +24,12 @@ namespace {
 using State = Element::State;
 
 bool SnackLevel(int level) { return level >= 1 && Tables::Row<GameConfig::ElemtValueCfg>(level); }
+
+bool Known(const Element& element) {
+    const int state = static_cast<int>(element.state());
+    const int source = static_cast<int>(element.sourceType());
+    return state >= 0 && state <= 2 && source >= 0 && source <= 2;
+}
 
 }  // namespace
 
@@ -43,6 +53,7 @@ std::vector<std::string> ShopProblems(const ShopComponent& shop) {
             if (!SnackLevel(element->Level())) {
                 fail(fmt::format("a snack of level {} has no row", element->Level()));
             }
+            if (!Known(*element)) fail("a snack has an unknown state or source");
         }
     }
     for (const auto& [element, count] : onTable) {
@@ -94,7 +105,7 @@ std::vector<std::string> ShopProblems(const ShopComponent& shop) {
         }
     }
     for (const auto& element : shop.queue) {
-        if (!element) fail("a queued snack is missing");
+        if (!element || !Known(*element)) fail("a queued snack is missing or unknown");
     }
     if (!SnackLevel(shop.SnackLevelRecord)) {
         fail(fmt::format("the best snack level {} has no row", shop.SnackLevelRecord.Value()));
@@ -135,6 +146,32 @@ std::vector<std::string> Problems(const GameModel& game, const StateModel* state
             } else if (auto rewards = std::dynamic_pointer_cast<RewardComponent>(component)) {
                 for (const auto& reward : rewards->rewards) {
                     if (!reward) fail("a queued reward is missing");
+                }
+            } else if (auto store = std::dynamic_pointer_cast<StoreComponent>(component)) {
+                for (const auto& goods : store->datas) {
+                    if (!goods || !SnackLevel(goods->level)) fail("store goods name no snack");
+                }
+            } else if (auto rivals = std::dynamic_pointer_cast<CompetitorComponent>(component)) {
+                if (!Tables::Row<GameConfig::CompetitorDefCfg>(rivals->CurCompetitorID)) {
+                    fail(fmt::format("rival {} has no row", rivals->CurCompetitorID));
+                }
+            } else if (auto avatars = std::dynamic_pointer_cast<AvatarComponent>(component)) {
+                for (const auto& [uid, data] : avatars->avatarDatas) {
+                    if (!data || data->uid != uid || !Tables::Row<GameConfig::AvatarInfoCfg>(uid)) {
+                        fail(fmt::format("skin {} has no row", uid));
+                    }
+                }
+                for (const auto& [kind, index] : avatars->currentAvatars) {
+                    const int uid = AvatarComponent::GetUID(kind, index);
+                    if (!Tables::Row<GameConfig::AvatarInfoCfg>(uid)) {
+                        fail(fmt::format("the current skin {} has no row", uid));
+                    }
+                }
+            } else if (auto album = std::dynamic_pointer_cast<SkinPhotoComponent>(component)) {
+                for (const auto& photo : album->photos) {
+                    if (!photo || !Tables::Row<GameConfig::SkinPhotoInfoCfg>(photo->ID)) {
+                        fail("a photo has no row");
+                    }
                 }
             }
         }
