@@ -2,10 +2,19 @@
 // the shape the rules expect of the data holds. Rebalancing may change any number here but these.
 #include "shop/Register.h"
 #include "shop/Tables.h"
+#include "shop/components/RewardComponent.h"
 #include "shop/components/ShopComponent.h"
+#include "shop/components/StoreComponent.h"
+#include "shop/model/GameModel.h"
+#include "shop/model/Invariants.h"
+#include "shop/model/StateModel.h"
 
 #include "framework/Register.h"
+#include "framework/events/EventManager.h"
+#include "framework/model/ModuleManager.h"
+#include "vocabulary/Events.h"
 #include "vocabulary/Register.h"
+#include "vocabulary/ScreenState.h"
 
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
@@ -199,4 +208,66 @@ TEST_F(Shipped, EveryRowNamesWhatExists) {
     for (const auto& talk : Get<TalkInfoCfg>()->Rows()) {
         Term(talk->text_Keys(), fmt::format("talk {}", talk->id()));
     }
+}
+
+// The shipped tables played by a plain player for twenty minutes of game time: boxes are opened,
+// the lowest pair merged, the best snacks shelved, every customer served at once, the quick buy
+// used when affordable and rewards taken. The shop stays sound and the first sale comes soon.
+TEST_F(Shipped, APlainPlayerSellsSoonAndClimbs) {
+    vocabulary::ScreenState::Current().currentWindow = vocabulary::WindowType::Main;
+    run->Device().Set(engine::DateTime(2027, 1, 4, 9, 0, 0));
+    framework::ModuleManager::Instance().Init();
+    auto room = shop::CurrentShop();
+    auto& table = *room->GetComponent<shop::ShopComponent>();
+    auto& store = *room->GetComponent<shop::StoreComponent>();
+    auto& rewards = *room->GetComponent<shop::RewardComponent>();
+    auto game = framework::ModuleManager::Instance().GetModule<shop::GameModel>();
+    auto state = framework::ModuleManager::Instance().GetModule<shop::StateModel>();
+    int customers = 0;
+    framework::EventManager::Instance().GetDispatcher<vocabulary::GameEvent>().AddListener(
+        framework::EventManager::KeyOf(vocabulary::GameEvent::OnAddCustomer),
+        [&](const engine::Args&) {
+            ++customers;
+            return std::any{};
+        });
+    float firstSale = -1;
+    float time = 0;
+    for (int second = 0; second < 20 * 60; ++second) {
+        for (int frame = 0; frame < 4; ++frame) {
+            run->Frame(0.25);
+            framework::ModuleManager::Instance().Update(0.25f);
+            time += 0.25f;
+            while (customers > 0) {
+                --customers;
+                shop::Customer customer;
+                for (const auto& e : table.GetSellingElements()) customer.Collect(e);
+                const auto before = state->TotleMoney.Value();
+                table.CheckOut(customer);
+                if (firstSale < 0 && state->TotleMoney.Value() > before) firstSale = time;
+            }
+        }
+        for (const auto& e : table.GetTableElements()) {
+            if (e->state() == shop::Element::State::Boxing) table.ClickTableElement(e);
+        }
+        if (auto pair = table.FindCanMergeElement())
+            table.MergeElement(pair->second, pair->first, false);
+        auto snacks = table.GetTableElements();
+        std::stable_sort(snacks.begin(), snacks.end(),
+                         [](const auto& a, const auto& b) { return a->Level() > b->Level(); });
+        for (const auto& e : snacks) {
+            if (e->state() == shop::Element::State::Idle) table.PutElementOnShelf(e);
+        }
+        if (second % 5 == 0) store.QuickBuy();
+        rewards.ConfirmAllRewards();
+        if (game->dayState == shop::GameModel::DayState::Ending) game->NextDay();
+        auto problems = shop::Invariants::Problems(*game, state.get());
+        ASSERT_TRUE(problems.empty()) << second << ": " << problems.front();
+    }
+    engine::Log::Info("plain player: first sale {} s, best snack {}, level {}, money {}", firstSale,
+                      table.SnackLevelRecord.Value(), state->Level.Value(),
+                      state->TotleMoney.Value().ToString());
+    EXPECT_GT(firstSale, 0);
+    EXPECT_LT(firstSale, 90) << "the first sale within a minute and a half";
+    EXPECT_GE(table.SnackLevelRecord, 6);
+    EXPECT_GE(state->Level, 3);
 }
