@@ -197,8 +197,8 @@ void StoreComponent::BuyElement(int level, BuyType buyType) {
     if (!shop) return;
     if (buyType == BuyType::AdReward) {
         if (!CanBuyElementByFree() || level != MaxGlodCanBuyLevel) return;
-        std::weak_ptr<StoreComponent> alive = std::static_pointer_cast<StoreComponent>(
-            Parent()->GetComponent(typeid(StoreComponent)));
+        // The advert may complete after the shop room has gone.
+        std::weak_ptr<StoreComponent> alive = GetCom<StoreComponent>();
         Fronts::Adverts().ShowInterstitial("Shop", [alive, level] {
             auto store = alive.lock();
             if (!store || store->IsDispos()) return;

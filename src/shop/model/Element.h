@@ -12,7 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
-#include <set>
+#include <vector>
 
 namespace shop {
 
