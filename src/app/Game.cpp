@@ -8,9 +8,11 @@
 
 #include "app/GameManager.h"
 #include "app/LoadingView.h"
+#include "app/ShopHooks.h"
 #include "framework/Register.h"
 #include "framework/model/ModuleManager.h"
 #include "framework/save/EnginePreferenceStore.h"
+#include "shop/Register.h"
 #include "vocabulary/Register.h"
 
 #include "engine/EngineTypes.h"
@@ -72,6 +74,7 @@ Game::Game(Setup setup) : setup_(std::move(setup)) {
     options.deterministic = setup_.deterministic;
     run_ = std::make_unique<engine::Runtime>(options);
     RegisterAllTypes(run_->Types());
+    JoinShopHooks();
 }
 
 Game::~Game() {
@@ -148,6 +151,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     vocabulary::RegisterTypes(types);
     framework::RegisterTypes(types);
     services::RegisterTypes(types);
+    shop::RegisterTypes(types);
     kit::RegisterTypes(types);
     linkgame::RegisterTypes(types);
     RegisterTypes(types);

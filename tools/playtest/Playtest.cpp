@@ -1,6 +1,7 @@
 #include "Playtest.h"
 
 #include "AllocationCount.h"
+#include "ShopState.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -199,8 +200,9 @@ void Playtest::Frames(int count) {
 
 std::string Playtest::State() {
     engine::Runtime& run = game_->Run();
-    return fmt::format("{{\"frame\":{},\"objects\":{},\"errors\":{},\"language\":{}}}", frame_,
-                       run.World().ObjectCount(), errors_, JsonText(run.Texts().Language()));
+    return fmt::format("{{\"frame\":{},{},\"objects\":{},\"errors\":{},\"language\":{}}}", frame_,
+                       ShopStateKeys(), run.World().ObjectCount(), errors_,
+                       JsonText(run.Texts().Language()));
 }
 
 std::optional<glm::vec2> Playtest::Resolve(const std::string& target, std::string& error,
