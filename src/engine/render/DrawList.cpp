@@ -46,10 +46,13 @@ void DrawList::AddQuad(const glm::vec2 corners[4], const UvRect& uv, uint32_t co
 
 void DrawList::AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha) {
     const auto first = static_cast<uint32_t>(vertices_.size());
+    const glm::vec2 right(matrix[0]);
+    const glm::vec2 up(matrix[1]);
+    const glm::vec2 origin(matrix[3]);
     for (const MeshVertex& v : mesh.vertices) {
-        const glm::vec4 world = matrix * glm::vec4(v.position, 0.0f, 1.0f);
+        const glm::vec2 world = origin + right * v.position.x + up * v.position.y;
         vertices_.push_back(
-            {glm::vec2(world), v.color.WithAlpha(v.color.a * alpha).PremultipliedRgba(), v.uv});
+            {world, v.color.WithAlpha(v.color.a * alpha).PremultipliedRgba(), v.uv});
     }
     for (uint32_t index : mesh.indices) indices_.push_back(first + index);
     commands_.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
@@ -57,9 +60,10 @@ void DrawList::AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha) {
 
 void DrawList::Sort() {
     // Sequences are unique within a frame, so a plain sort keeps equal keys in order and, unlike
-    // a stable sort, needs no scratch memory.
-    std::sort(commands_.begin(), commands_.end(),
-              [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; });
+    // a stable sort, needs no scratch memory. Most frames come in order already.
+    const auto before = [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; };
+    if (std::is_sorted(commands_.begin(), commands_.end(), before)) return;
+    std::sort(commands_.begin(), commands_.end(), before);
 }
 
 }  // namespace engine

@@ -271,21 +271,27 @@ void Renderer::TimedCollect(Scene& scene, const Camera* camera) {
 
 void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight) {
     const Viewport viewport = Viewport::Fit(outputWidth, outputHeight);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
-    cameras_.assign(RenderLists::Of(scene).cameras.begin(), RenderLists::Of(scene).cameras.end());
+    cameras_.clear();
+    for (const Camera* camera : RenderLists::Of(scene).cameras) {
+        if (camera->Object().ActiveInHierarchy()) cameras_.push_back(camera);
+    }
     std::sort(cameras_.begin(), cameras_.end(),
               [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+
+    // When the design fills the output, the first camera's background is the clear itself: a
+    // fill of the whole screen costs the driver's main thread as much as hundreds of sprites.
+    const bool fills = viewport.x == 0 && viewport.y == 0 && viewport.width == outputWidth &&
+                       viewport.height == outputHeight;
+    const Camera* clearing = fills && !cameras_.empty() && cameras_.front()->ClearsBackground()
+                                 ? cameras_.front()
+                                 : nullptr;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SetDrawColor(clearing ? clearing->BackgroundColor() : Color{0, 0, 0, 1});
+    SDL_RenderClear(renderer_);
     for (const Camera* camera : cameras_) {
-        if (!camera->Object().ActiveInHierarchy()) continue;
-        if (camera->ClearsBackground()) {
-            const Color& bg = camera->BackgroundColor();
+        if (camera->ClearsBackground() && camera != clearing) {
             const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
-            SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(bg.r * 255 + 0.5f),
-                                   static_cast<uint8_t>(bg.g * 255 + 0.5f),
-                                   static_cast<uint8_t>(bg.b * 255 + 0.5f), 255);
+            SetDrawColor(camera->BackgroundColor());
             SDL_RenderFillRect(renderer_, &view);
         }
         TimedCollect(scene, camera);
@@ -296,6 +302,12 @@ void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outp
         TimedCollect(scene, nullptr);
         Submit(list_, viewport, {0.0f, 0.0f}, DesignSize.y * 0.5f);
     }
+}
+
+void Renderer::SetDrawColor(const Color& color) {
+    SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(color.r * 255 + 0.5f),
+                           static_cast<uint8_t>(color.g * 255 + 0.5f),
+                           static_cast<uint8_t>(color.b * 255 + 0.5f), 255);
 }
 
 void Renderer::Render(Scene& scene) {
@@ -339,11 +351,8 @@ std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& c
     stats_ = {};
     return RenderIntoPicture(renderer_, width, height, [&] {
         const Viewport viewport = Viewport::Fit(width, height);
-        const Color& bg = camera.BackgroundColor();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(bg.r * 255 + 0.5f),
-                               static_cast<uint8_t>(bg.g * 255 + 0.5f),
-                               static_cast<uint8_t>(bg.b * 255 + 0.5f), 255);
+        SetDrawColor(camera.BackgroundColor());
         SDL_RenderClear(renderer_);
         Collect(scene, &camera, list_);
         const glm::vec3 at = camera.Transform().Position();

@@ -23,6 +23,7 @@ class Scene;
 class Camera;
 class Canvas;
 class Texture;
+struct Color;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -73,6 +74,7 @@ private:
     void Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre, float halfHeight);
     SDL_Texture* Upload(const Texture* texture, Material material);
     SDL_Texture* White();
+    void SetDrawColor(const Color& color);
 
     SDL_Renderer* renderer_;
     DrawList list_;

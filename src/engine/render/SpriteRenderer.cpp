@@ -61,7 +61,11 @@ struct QuadSink {
         }
         const glm::vec2 local[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
         glm::vec2 world[4];
-        for (int i = 0; i < 4; ++i) world[i] = glm::vec2(matrix * glm::vec4(local[i], 0.0f, 1.0f));
+        // Only x, y and the translation reach the screen: two columns and the origin.
+        const glm::vec2 right(matrix[0]);
+        const glm::vec2 up(matrix[1]);
+        const glm::vec2 origin(matrix[3]);
+        for (int i = 0; i < 4; ++i) world[i] = origin + right * local[i].x + up * local[i].y;
         if (flipX) std::swap(uv.u0, uv.u1);
         if (flipY) std::swap(uv.v0, uv.v1);
         list.AddQuad(world, uv, color);

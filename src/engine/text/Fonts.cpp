@@ -173,6 +173,7 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
         std::vector<uint8_t> alpha;
         int width = 0;
         int height = 0;
+        int left = 0;  // the first inked column in the rendered surface
     };
     auto render = [&](int ring) {
         Bitmap out;
@@ -198,6 +199,7 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
             }
         }
         if (x1 >= x0) {
+            out.left = x0;
             out.width = x1 - x0 + 1;
             out.height = y1 - y0 + 1;
             out.alpha.resize(static_cast<size_t>(out.width) * out.height);
@@ -211,7 +213,8 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
     Bitmap bitmap = render(outline);
     if (outline > 0 && bitmap.width > 0) {
         const Bitmap plain = render(0);
-        const int dx = (style & GlyphItalic) ? outline : (bitmap.width - plain.width) / 2;
+        const int dx = (style & GlyphItalic) ? plain.left - bitmap.left + outline
+                                             : (bitmap.width - plain.width) / 2;
         const int dy = (bitmap.height - plain.height) / 2;
         for (int y = 0; y < plain.height; ++y) {
             for (int x = 0; x < plain.width; ++x) {
@@ -227,9 +230,12 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
     const int width = bitmap.width;
     const int height = bitmap.height;
     const glm::vec2 centre{(minX + maxX) * 0.5f, (minY + maxY) * 0.5f};
-    // A slanted glyph leans right of its upright box; it keeps the box's left edge instead.
-    const float left = (style & GlyphItalic) ? static_cast<float>(minX - outline)
-                                             : std::round(centre.x - width * 0.5f);
+    // A slanted glyph leans right of its upright box by an amount that differs from letter to
+    // letter, so its place comes from the rendering: the surface starts at the pen (or at the
+    // glyph's left edge when that is behind the pen), less the ring.
+    const float left = (style & GlyphItalic)
+                           ? static_cast<float>(std::min(0, minX) - outline + bitmap.left)
+                           : std::round(centre.x - width * 0.5f);
     const glm::vec2 offset{left, std::round(centre.y + height * 0.5f)};
     const Glyph* glyph =
         atlas_.Insert(key, alpha.data(), width, height, width, offset, static_cast<float>(advance));

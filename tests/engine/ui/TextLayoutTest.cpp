@@ -82,3 +82,14 @@ TEST_F(Layout, OutlinesComeFirstAndMissingGlyphsAreNamed) {
     EXPECT_EQ(mesh.vertices[4].color, style.outlineColor);
     EXPECT_EQ(mesh.vertices[8].color, Color::White());
 }
+
+TEST_F(Layout, SlantedLettersStandWhereTheirInkLeans) {
+    // Shearing moves everything above the baseline to the right; letters whose leftmost ink is
+    // high up ('t' at its bar, 'e' at its bowl) move the most, and must not be pulled back to
+    // the upright letter's edge, or the word gets uneven gaps.
+    for (uint32_t letter : {'t', 'e', 'f'}) {
+        const Glyph upright = *Fonts().GetGlyph(letter, 72, 0, GlyphPlain);
+        const Glyph slanted = *Fonts().GetGlyph(letter, 72, 0, GlyphItalic);
+        EXPECT_GT(slanted.offset.x, upright.offset.x + 2) << static_cast<char>(letter);
+    }
+}

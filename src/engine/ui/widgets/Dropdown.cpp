@@ -159,7 +159,15 @@ void Dropdown::Show() {
         itemText ? PathFrom(*prototype, itemText->Object()) : std::vector<size_t>{};
     SceneObject* list = CloneObject(scene, *shape, shape->Parent());
     list->SetName("Dropdown List");
-    list->Transform().SetParent(&top.Transform(), true);
+    // On the canvas it keeps the place and size it has under the dropdown, whatever its anchors.
+    engine::Transform& placed = list->Transform();
+    const glm::vec2 shownSize = placed.Size();
+    const glm::vec3 shownAt = placed.Position();
+    placed.SetParent(&top.Transform(), false);
+    placed.SetAnchorMin({0.5f, 0.5f});
+    placed.SetAnchorMax({0.5f, 0.5f});
+    placed.SetSizeDelta(shownSize);
+    placed.SetPosition(shownAt);
     SortOnTop(*list, kListOrder);
     list_ = list;
 
