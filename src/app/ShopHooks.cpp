@@ -1,5 +1,7 @@
 #include "app/ShopHooks.h"
 
+#include "shop/ServiceFronts.h"
+
 #include "app/GameManager.h"
 #include "shop/Register.h"
 #include "shop/guide/GuideModel.h"
@@ -23,6 +25,7 @@ std::shared_ptr<M> Loaded() {
 }  // namespace
 
 void JoinShopHooks() {
+    shop::InstallServiceFronts();
     GameHooks& hooks = GameHooks::Current();
     hooks.statePause = [](bool paused) {
         if (auto state = Loaded<shop::StateModel>()) state->OnApplicationPause(paused);
