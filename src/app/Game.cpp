@@ -3,6 +3,9 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "framework/Register.h"
+#include "ui/Register.h"
+#include "vocabulary/Register.h"
 
 #include <algorithm>
 
@@ -59,6 +62,11 @@ void Game::Quit() {
     run_->Quit();
 }
 
-void RegisterAllTypes(engine::TypeRegistry& types) { engine::RegisterEngineTypes(types); }
+void RegisterAllTypes(engine::TypeRegistry& types) {
+    engine::RegisterEngineTypes(types);
+    vocabulary::RegisterTypes(types);
+    framework::RegisterTypes(types);
+    ui::RegisterTypes(types);
+}
 
 }  // namespace app
