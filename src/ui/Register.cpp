@@ -3,6 +3,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/config/Configs.h"
 #include "ui/config/EffectController.h"
+#include "ui/widgets/ScrollLoop.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/WindowParts.h"
 
@@ -55,6 +56,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
                            {"SmaleAvatarEffect", Effect::SmaleAvatarEffect},
                            {"SuperShelf", Effect::SuperShelf},
                            {"StoreLvUp", Effect::StoreLvUp}});
+    types.AddEnum<ScrollLoop::Axis>(
+        "ScrollLoop.Axis",
+        {{"Horizontal", ScrollLoop::Axis::Horizontal}, {"Vertical", ScrollLoop::Axis::Vertical}});
     using Finish = EffectController::FinishAction;
     types.AddEnum<Finish>("EffectController.FinishAction", {{"DeSpawn", Finish::DeSpawn},
                                                             {"DeActive", Finish::DeActive},
@@ -74,6 +78,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<WindowOpenBtn>("WindowOpenBtn");
     types.Add<GreySpriteToggle>("GreySpriteToggle");
     types.Add<EffectController>("EffectController");
+    types.Add<ScrollLoop>("ScrollLoop");
+    types.Add<ScrollLoopArrow>("ScrollLoopArrow");
     types.Add<AudioManager>("AudioManager");
     types.Add<AudioPlayComponent>("AudioPlayComponent");
 }
