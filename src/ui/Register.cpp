@@ -3,7 +3,9 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/config/Configs.h"
 #include "ui/config/EffectController.h"
+#include "ui/widgets/Motion.h"
 #include "ui/widgets/ScrollLoop.h"
+#include "ui/widgets/Widgets.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/WindowParts.h"
 
@@ -59,6 +61,10 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.AddEnum<ScrollLoop::Axis>(
         "ScrollLoop.Axis",
         {{"Horizontal", ScrollLoop::Axis::Horizontal}, {"Vertical", ScrollLoop::Axis::Vertical}});
+    types.AddEnum<DelayAction::StartType>("DelayAction.StartType",
+                                          {{"OnStart", DelayAction::StartType::OnStart},
+                                           {"OnEnable", DelayAction::StartType::OnEnable},
+                                           {"OnDisable", DelayAction::StartType::OnDisable}});
     using Finish = EffectController::FinishAction;
     types.AddEnum<Finish>("EffectController.FinishAction", {{"DeSpawn", Finish::DeSpawn},
                                                             {"DeActive", Finish::DeActive},
@@ -80,6 +86,17 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<EffectController>("EffectController");
     types.Add<ScrollLoop>("ScrollLoop");
     types.Add<ScrollLoopArrow>("ScrollLoopArrow");
+    types.Add<ButtonAnimator>("ButtonAnimator");
+    types.Add<DelayAction>("DelayAction");
+    types.Add<GridTool>("GridTool");
+    types.Add<InputEventBtn>("InputEventBtn");
+    types.Add<SliderGroup>("SliderGroup");
+    types.Add<StarGroups>("StarGroups");
+    types.Add<TimeColdDownComponent>("TimeColdDownComponent");
+    types.Add<BubbleText>("BubbleText");
+    types.Add<ImageAnimtion>("ImageAnimtion");
+    types.Add<InputEffectController>("InputEffectController");
+    types.Add<LinePointMoveCtr>("LinePointMoveCtr");
     types.Add<AudioManager>("AudioManager");
     types.Add<AudioPlayComponent>("AudioPlayComponent");
 }
