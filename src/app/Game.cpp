@@ -1,11 +1,15 @@
 #include "app/Game.h"
 
+#include "app/GameManager.h"
+#include "app/ShopHooks.h"
+#include "framework/Register.h"
+#include "shop/Register.h"
+#include "ui/Register.h"
+#include "vocabulary/Register.h"
+
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
-#include "framework/Register.h"
-#include "ui/Register.h"
-#include "vocabulary/Register.h"
 
 #include <algorithm>
 
@@ -37,6 +41,7 @@ Game::Game(Setup setup) : setup_(std::move(setup)) {
     options.deterministic = setup_.deterministic;
     run_ = std::make_unique<engine::Runtime>(options);
     RegisterAllTypes(run_->Types());
+    JoinShopHooks();
 }
 
 Game::~Game() {
@@ -66,7 +71,9 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     engine::RegisterEngineTypes(types);
     vocabulary::RegisterTypes(types);
     framework::RegisterTypes(types);
+    shop::RegisterTypes(types);
     ui::RegisterTypes(types);
+    RegisterTypes(types);
 }
 
 }  // namespace app

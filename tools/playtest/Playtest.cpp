@@ -1,6 +1,7 @@
 #include "Playtest.h"
 
 #include "AllocationCount.h"
+#include "ShopState.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -198,9 +199,9 @@ std::string Playtest::State() {
     seen += "]";
     const std::string window = ui::UIManager::TypeName(ui::UIManager::CurrentWindowType());
     return fmt::format(
-        "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},\"objects\":{},\"errors\":{},"
+        "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},\"objects\":{},\"errors\":{},"
         "\"language\":{}}}",
-        frame_, JsonText(window), seen, run.World().ObjectCount(), errors_,
+        frame_, JsonText(window), seen, ShopStateKeys(), run.World().ObjectCount(), errors_,
         JsonText(run.Texts().Language()));
 }
 

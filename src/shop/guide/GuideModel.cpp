@@ -1,0 +1,50 @@
+#include "shop/guide/GuideModel.h"
+
+#include "framework/save/Archive.h"
+#include "vocabulary/Events.h"
+
+#include "engine/Runtime.h"
+
+#include <algorithm>
+
+namespace shop {
+namespace {
+std::string NameOf(vocabulary::GuideStep step) {
+    const auto* info = engine::Runtime::Current().Types().FindEnum<vocabulary::GuideStep>();
+    return info ? std::string(info->NameOf(static_cast<int64_t>(step))) : std::string();
+}
+}  // namespace
+
+void GuideModel::Describe(engine::Type<GuideModel>& type) {
+    type.Base<framework::Module>();
+    type.Serialize("finished", &GuideModel::finished);
+}
+
+bool GuideModel::IsFinished(vocabulary::GuideStep step) const {
+    const std::string name = NameOf(step);
+    return !name.empty() && std::find(finished.begin(), finished.end(), name) != finished.end();
+}
+
+bool GuideModel::StartGuide(vocabulary::GuideStep step) {
+    if (IsFinished(step)) return false;
+    CurrentGuide = step;
+    IsGuiding = true;
+    Dispatch(vocabulary::GuideEvent::OnGuideStart, {step});
+    return true;
+}
+
+void GuideModel::SetCurrentIndex(int index) {
+    CurrentIndex = index;
+    Dispatch(vocabulary::GuideEvent::OnGuideNext, {CurrentGuide, index});
+}
+
+void GuideModel::FinshGuide(vocabulary::GuideStep step) {
+    const std::string name = NameOf(step);
+    if (!name.empty() && !IsFinished(step)) finished.push_back(name);
+    IsGuiding = false;
+    CurrentGuide = vocabulary::GuideStep::None;
+    CurrentIndex = -1;
+    Dispatch(vocabulary::GuideEvent::OnGuideEnd, {step});
+}
+
+}  // namespace shop

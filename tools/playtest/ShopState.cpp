@@ -1,0 +1,96 @@
+#include "ShopState.h"
+
+#include "shop/components/BuffComponent.h"
+#include "shop/components/ShopComponent.h"
+#include "shop/components/StoreComponent.h"
+#include "shop/guide/GuideModel.h"
+#include "shop/model/GameModel.h"
+#include "shop/model/StateModel.h"
+
+#include "framework/model/ModuleManager.h"
+
+#include "engine/Runtime.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <vector>
+
+namespace playtest {
+namespace {
+
+template <class M>
+std::shared_ptr<M> Loaded() {
+    if (!framework::ModuleManager::Exists()) return nullptr;
+    for (const auto& module : framework::ModuleManager::Instance().Modules()) {
+        if (auto found = std::dynamic_pointer_cast<M>(module)) return found;
+    }
+    return nullptr;
+}
+
+std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", text); }
+
+const char* StateName(shop::Element::State state) {
+    switch (state) {
+        case shop::Element::State::Selling:
+            return "Selling";
+        case shop::Element::State::Idle:
+            return "Idle";
+        case shop::Element::State::Boxing:
+            return "Boxing";
+    }
+    return "?";
+}
+
+std::string GuideName(vocabulary::GuideStep step) {
+    const auto* info = engine::Runtime::Current().Types().FindEnum<vocabulary::GuideStep>();
+    return info ? std::string(info->NameOf(static_cast<int64_t>(step))) : std::string();
+}
+
+}  // namespace
+
+std::string ShopStateKeys() {
+    auto game = Loaded<shop::GameModel>();
+    auto state = Loaded<shop::StateModel>();
+    auto guide = Loaded<shop::GuideModel>();
+    auto room = shop::CurrentShop();
+    const char* none = "null";
+
+    std::string guiding = none, finished = none;
+    if (guide) {
+        guiding = guide->IsGuiding ? Quoted(GuideName(guide->CurrentGuide)) : none;
+        std::vector<std::string> names;
+        for (const auto& name : guide->finished) names.push_back(Quoted(name));
+        finished = fmt::format("[{}]", fmt::join(names, ","));
+    }
+    std::string table = none, buffs = none, storeLevel = none, bestSnack = none;
+    if (room) {
+        auto shopComponent = room->GetComponent<shop::ShopComponent>();
+        std::vector<std::string> places;
+        for (const auto& slot : shopComponent->tableSlots) {
+            auto element = slot->element.Value();
+            places.push_back(element ? fmt::format("{{\"level\":{},\"state\":\"{}\"}}",
+                                                   element->Level(), StateName(element->state()))
+                                     : std::string(none));
+        }
+        table = fmt::format("[{}]", fmt::join(places, ","));
+        bestSnack = std::to_string(shopComponent->SnackLevelRecord.Value());
+        std::vector<int> ids;
+        for (const auto& [id, buff] : room->GetComponent<shop::BuffComponent>()->buffs) {
+            ids.push_back(id);
+        }
+        buffs = fmt::format("[{}]", fmt::join(ids, ","));
+        storeLevel = std::to_string(room->GetComponent<shop::StoreComponent>()->StoreLevel);
+    }
+    return fmt::format(
+        "\"guide\":{},\"finishedGuides\":{},\"day\":{},\"money\":{},\"totalMoney\":{},"
+        "\"diamonds\":{},\"level\":{},\"storeLevel\":{},\"bestSnack\":{},\"table\":{},"
+        "\"buffs\":{}",
+        guiding, finished, game ? std::to_string(game->Day.Value()) : none,
+        state ? Quoted(state->CurrentMoney.Value().ToString()) : none,
+        state ? Quoted(state->TotleMoney.Value().ToString()) : none,
+        state ? std::to_string(state->Diamond.Value()) : none,
+        state ? std::to_string(state->Level.Value()) : none, storeLevel, bestSnack, table, buffs);
+}
+
+}  // namespace playtest
