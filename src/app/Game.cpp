@@ -1,8 +1,13 @@
 #include "app/Game.h"
 
+#include "linkgame/Register.h"
+
 #include "app/GameManager.h"
+#include "app/LoadingView.h"
 #include "app/ShopHooks.h"
 #include "framework/Register.h"
+#include "framework/model/ModuleManager.h"
+#include "framework/save/EnginePreferenceStore.h"
 #include "shop/Register.h"
 #include "ui/Register.h"
 #include "vocabulary/Register.h"
@@ -16,6 +21,29 @@
 #include <unistd.h>
 
 namespace app {
+namespace {
+
+// What start-up asks of the layers above the framework. Still to join, each with the layer that
+// brings it: startGuideFinished (the guide model's first step), newGameStarted (the lantern bar's
+// new-game message), statePause and stateQuit (the state model), touchAnalytics (analytics).
+void JoinStartUp(engine::Runtime& run) {
+    framework::SetAppVersion(Version);
+    GameHooks& hooks = GameHooks::Current();
+    auto loading = [](auto action) {
+        return [action] {
+            if (LoadingView* view = LoadingView::Instance()) action(*view);
+        };
+    };
+    hooks.startLoading = loading([](LoadingView& view) { view.StartLoading(); });
+    hooks.stopLoading = loading([](LoadingView& view) { view.StopLoading(); });
+    hooks.playBgm = loading([](LoadingView& view) { view.PlayBGM(); });
+    hooks.setProgress = [](float value) {
+        if (LoadingView* view = LoadingView::Instance()) view->SetProgress(value);
+    };
+    hooks.engineSettings = [&run] { run.Service<FrameSettings>() = FrameSettings{}; };
+}
+
+}  // namespace
 
 std::vector<std::filesystem::path> Game::AssetRoots() {
     std::vector<std::filesystem::path> roots;
@@ -50,21 +78,54 @@ Game::~Game() {
     engine::StopEngineServices();
 }
 
+bool Game::OpenDataFolder() {
+    if (dataOpen_) return true;
+    const std::filesystem::path folder =
+        setup_.options.dataDir.empty() ? DefaultDataDir() : setup_.options.dataDir;
+    auto store = framework::EnginePreferenceStore::Open(folder);
+    if (!store) {
+        startError_ = store.Error();
+        return false;
+    }
+    framework::PreferenceStore::SetCurrent(std::move(store.Value()));
+    dataOpen_ = true;
+    return true;
+}
+
 bool Game::Start() {
-    if (!engine::StartEngineServices(*run_, {setup_.sound})) return false;
-    if (!run_->Texts().Load(run_->Resources())) return false;
-    return run_->Loader().LoadScene("Start");
+    if (!OpenDataFolder()) return false;
+    if (!engine::StartEngineServices(*run_, {setup_.sound})) {
+        startError_ = "the engine could not start (see the messages above)";
+        return false;
+    }
+    if (!run_->Texts().Load(run_->Resources())) {
+        startError_ = "the texts could not be read (see the messages above)";
+        return false;
+    }
+    JoinStartUp(*run_);
+    if (!run_->Loader().LoadScene("Start")) {
+        startError_ = "the start scene could not be built (see the messages above)";
+        return false;
+    }
+    return true;
+}
+
+bool Game::StartedUp() const {
+    const GameManager* manager = GameManager::Instance();
+    return manager && manager->StartUpFinished();
 }
 
 void Game::Pause(bool paused) {
     engine::AudioDevice::Current().SetSuspended(paused);
     run_->Pause(paused);
+    if (paused) framework::PreferenceStore::Current().Flush();
 }
 
 void Game::Quit() {
     if (quit_) return;
     quit_ = true;
     run_->Quit();
+    framework::PreferenceStore::Current().Flush();
 }
 
 void RegisterAllTypes(engine::TypeRegistry& types) {
@@ -73,6 +134,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     framework::RegisterTypes(types);
     shop::RegisterTypes(types);
     ui::RegisterTypes(types);
+    linkgame::RegisterTypes(types);
     RegisterTypes(types);
 }
 

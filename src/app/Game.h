@@ -1,6 +1,6 @@
-// One game: a run of the engine with every type of the game registered, its assets and texts,
-// and the start scene loaded. The window (snackshop) and the playtest both drive a Game, one frame
-// at a time.
+// One game: a run of the engine with every type of the game registered, its assets, texts and the
+// player's data folder, and the start scene loaded. The window (snackshop) and the playtest both
+// drive a Game, one frame at a time.
 #pragma once
 
 #include "app/Options.h"
@@ -8,9 +8,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace app {
+
+// How the platform runs the game, as start-up sets it: the window host paces its frames by it.
+struct FrameSettings {
+    int targetFrameRate = 60;
+    bool runInBackground = false;
+    bool screenNeverSleeps = true;
+};
 
 class Game {
 public:
@@ -23,11 +31,18 @@ public:
     explicit Game(Setup setup);
     ~Game();
 
-    // Loads texts and the start scene. False, with the reason logged, when the game cannot start.
+    // Opens the data folder (options.dataDir, else DefaultDataDir()), loads texts and the start
+    // scene. False when the game cannot start: StartError() says why in one line.
     bool Start();
+    // The first step of Start, on its own so that a window need not open for a game that cannot
+    // keep its data.
+    bool OpenDataFolder();
+    const std::string& StartError() const { return startError_; }
+    // Start-up has run to its end: the main scene is there and the music has started.
+    bool StartedUp() const;
     void Frame(double realSeconds) { run_->Frame(realSeconds); }
     void Pause(bool paused);
-    // Ends the game the ordinary way (it saves).
+    // Ends the game the ordinary way (it saves, and waits for the save to reach the disk).
     void Quit();
 
     engine::Runtime& Run() { return *run_; }
@@ -39,6 +54,8 @@ public:
 private:
     Setup setup_;
     std::unique_ptr<engine::Runtime> run_;
+    std::string startError_;
+    bool dataOpen_ = false;
     bool quit_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "app/GameManager.h"
 
+#include "app/LoadingView.h"
+
 #include "framework/core/TimeManager.h"
 #include "framework/model/ModuleManager.h"
 #include "framework/save/PreferenceStore.h"
@@ -77,6 +79,7 @@ engine::Routine GameManager::StartGame() {
     RunHook(hooks.stopLoading);
     co_await engine::Wait(0.1);
     RunHook(hooks.playBgm);
+    startUpFinished_ = true;
 }
 
 void GameManager::Initialize() {
@@ -179,6 +182,9 @@ void GameManager::OnQuit() {
     SaveData();
 }
 
-void RegisterTypes(engine::TypeRegistry& types) { types.Add<GameManager>("GameManager"); }
+void RegisterTypes(engine::TypeRegistry& types) {
+    types.Add<GameManager>("GameManager");
+    types.Add<LoadingView>("LoadingView");
+}
 
 }  // namespace app

@@ -54,6 +54,8 @@ public:
     std::string savePath;
 
     bool isInitialized() const { return isInitialized_; }
+    // The start routine has run to its end (the music has started).
+    bool StartUpFinished() const { return startUpFinished_; }
 
     engine::Routine StartGame();
     void Initialize();
@@ -71,6 +73,7 @@ private:
     bool GuideAllowsSaving() const;
 
     bool isInitialized_ = false;
+    bool startUpFinished_ = false;
     float timer_ = 0;
 };
 

@@ -4,14 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <thread>
 
 namespace app {
 namespace {
@@ -20,14 +23,18 @@ std::atomic<bool> quitRequested{false};
 
 void OnSignal(int) { quitRequested = true; }
 
-std::string KeyName(SDL_Keycode key) { return SDL_GetKeyName(key); }
-
 }  // namespace
 
 int RunInWindow(const Options& options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // The data folder first: a game that cannot keep its progress does not open a window.
+    auto owned = std::make_unique<Game>(Game::Setup{options, false});
+    if (!owned->OpenDataFolder()) {
+        std::fprintf(stderr, "snackshop: %s\n", owned->StartError().c_str());
+        return 1;
+    }
     std::string error;
     engine::WindowOptions windowOptions;
     auto window = engine::Window::Open(windowOptions, error);
@@ -35,8 +42,13 @@ int RunInWindow(const Options& options) {
         std::fprintf(stderr, "snackshop: %s\n", error.c_str());
         return 1;
     }
+    // The game's textures go before the window's renderer.
+    struct EndGameFirst {
+        std::unique_ptr<Game>& game;
+        ~EndGameFirst() { game.reset(); }
+    } endGameFirst{owned};
+    Game& game = *owned;
 
-    Game game(Game::Setup{options, false});
     engine::Runtime& run = game.Run();
     engine::Renderer renderer(window->Renderer());
     engine::Input& input = run.Service<engine::Input>();
@@ -50,85 +62,37 @@ int RunInWindow(const Options& options) {
         window->Present();
     });
     if (!game.Start()) {
-        std::fprintf(stderr, "snackshop: the game could not start (see the messages above)\n");
+        std::fprintf(stderr, "snackshop: %s\n", game.StartError().c_str());
         return 1;
     }
 
-    auto toWorld = [&](int x, int y) {
-        int w = 0, h = 0;
-        window->OutputSize(w, h);
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(window->Handle(), &ww, &wh);
-        const float sx = ww > 0 ? static_cast<float>(w) / ww : 1.0f;
-        const float sy = wh > 0 ? static_cast<float>(h) / wh : 1.0f;
-        return engine::Viewport::Fit(w, h).ToWorld({x * sx, y * sy});
-    };
-
-    Uint64 last = SDL_GetPerformanceCounter();
-    SDL_StartTextInput();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
     while (!quitRequested) {
         input.BeginFrame();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            switch (event.type) {
-                case SDL_QUIT:
-                    quitRequested = true;
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
-                        minimised = true;
-                        game.Pause(true);
-                    } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                                event.window.event == SDL_WINDOWEVENT_SHOWN) &&
-                               minimised) {
-                        minimised = false;
-                        game.Pause(false);
-                    } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-                        input.PointerLeft();
-                    }
-                    break;
-                case SDL_MOUSEMOTION:
-                    input.PointerMoved(toWorld(event.motion.x, event.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (event.button.button == SDL_BUTTON_LEFT) {
-                        input.PointerPressed(toWorld(event.button.x, event.button.y));
-                    }
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (event.button.button == SDL_BUTTON_LEFT) {
-                        input.PointerReleased(toWorld(event.button.x, event.button.y));
-                    }
-                    break;
-                case SDL_MOUSEWHEEL:
-                    input.Wheel(
-                        {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
-                    break;
-                case SDL_KEYDOWN:
-                    if (!event.key.repeat) input.KeyDown(KeyName(event.key.keysym.sym));
-                    break;
-                case SDL_KEYUP:
-                    input.KeyUp(KeyName(event.key.keysym.sym));
-                    break;
-                case SDL_TEXTINPUT:
-                    input.TextEntered(event.text.text);
-                    break;
-                default:
-                    break;
-            }
+        const engine::WindowEvents events = engine::PumpEvents(*window, input);
+        if (events.quit) quitRequested = true;
+        if (events.minimised && !minimised) {
+            minimised = true;
+            game.Pause(true);
+        } else if (events.restored && minimised) {
+            minimised = false;
+            game.Pause(false);
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds =
-            static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const auto now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
         game.Frame(seconds);
-        // Vsync paces the loop; without it (or while minimised) keep to sixty frames a second.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
+        const FrameSettings& settings = run.Service<FrameSettings>();
+        engine::AllowScreenSaver(!settings.screenNeverSleeps);
+        // Vsync paces the loop; without it (or while minimised) keep to the target frame rate.
+        const auto frame =
+            std::chrono::duration<double>(1.0 / std::max(1, settings.targetFrameRate));
+        const auto spent = Clock::now() - now;
         if (minimised) {
-            SDL_Delay(50);
-        } else if (spent < 1.0 / 60.0) {
-            SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } else if (spent < frame) {
+            std::this_thread::sleep_for(frame - spent);
         }
     }
     game.Quit();

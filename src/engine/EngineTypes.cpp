@@ -31,8 +31,9 @@ bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
         Log::Error("{}", fonts.Error());
         return false;
     }
-    Text::SetFonts(&fonts);
-    Text::SetTranslator([&run](std::string_view term) { return run.Texts().Translate(term); });
+    TextServices& text = TextServices::Of(run.World());
+    text.fonts = &fonts;
+    text.translator = [&run](std::string_view term) { return run.Texts().Translate(term); };
     AudioDevice& audio =
         AudioDevice::Start(run, options.sound ? AudioMode::Sound : AudioMode::Silent);
     audio.InstallLoader(run.Resources());
@@ -40,8 +41,8 @@ bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
 }
 
 void StopEngineServices() {
-    Text::SetFonts(nullptr);
-    Text::SetTranslator(nullptr);
+    if (!Runtime::Exists()) return;
+    if (auto* text = Runtime::Current().World().FindService<TextServices>()) *text = {};
 }
 
 }  // namespace engine

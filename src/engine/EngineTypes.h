@@ -15,7 +15,8 @@ struct EngineServicesOptions {
 
 // False, with the reason logged, when something the game cannot run without is missing (fonts).
 bool StartEngineServices(Runtime& run, const EngineServicesOptions& options);
-// Undoes what StartEngineServices set beyond the run.
+// Lets the labels of the run's scene go of the fonts and texts ahead of the run's end. Nothing
+// that StartEngineServices sets outlives the run, so this is only for an orderly stop.
 void StopEngineServices();
 
 }  // namespace engine

@@ -2,18 +2,19 @@
 
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace engine {
 namespace {
-Runtime* current = nullptr;
+std::atomic<Runtime*> current = nullptr;
 }
 
 Runtime::Runtime(Options options) : random_(options.seed) {
     previous_ = current;
     current = this;
     for (auto& root : options.assetRoots) assets_.AddRoot(root);
-    detail::SetDeterministicWorkers(options.deterministic);
+    mainQueue_->SetDeterministic(options.deterministic);
     SceneLoader::Install(assets_);
     scene_ = std::make_unique<Scene>(types_, time_);
     loader_ = std::make_unique<SceneLoader>(*scene_, assets_);
@@ -31,8 +32,9 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    if (!current) throw std::logic_error("no run of the engine");
-    return *current;
+    Runtime* run = current.load();
+    if (!run) throw std::logic_error("no run of the engine");
+    return *run;
 }
 
 bool Runtime::Exists() { return current != nullptr; }

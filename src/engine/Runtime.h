@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -52,9 +53,11 @@ public:
     TweenRunner& Tweens() { return tweens_; }
     const std::shared_ptr<MainThreadQueue>& MainQueue() { return mainQueue_; }
 
-    // A run-wide object made on first use and destroyed with the run (newest first).
+    // A run-wide object made on first use and destroyed with the run (newest first). Safe from
+    // any thread, so that work posted from other threads can reach run-wide state.
     template <class T>
     T& Service() {
+        std::lock_guard lock(servicesMutex_);
         auto it = services_.find(typeid(T));
         if (it == services_.end()) {
             auto made = std::make_shared<T>();
@@ -67,11 +70,13 @@ public:
     }
     template <class T>
     T* FindService() {
+        std::lock_guard lock(servicesMutex_);
         auto it = services_.find(typeid(T));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     template <class T>
     void SetService(std::shared_ptr<T> service) {
+        std::lock_guard lock(servicesMutex_);
         services_[typeid(T)] = service;
         serviceOrder_.push_back(std::move(service));
     }
@@ -98,6 +103,7 @@ private:
     std::shared_ptr<MainThreadQueue> mainQueue_ = std::make_shared<MainThreadQueue>();
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<SceneLoader> loader_;
+    std::recursive_mutex servicesMutex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
     std::vector<std::function<void()>> earlyHooks_;

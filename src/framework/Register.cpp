@@ -2,8 +2,10 @@
 
 #include "framework/behaviour/PoolSpawnManager.h"
 #include "framework/config/Rows.h"
+#include "framework/config/TextConfig.h"
 #include "framework/model/Entity.h"
 #include "framework/model/ModuleManager.h"
+#include "framework/time/GameTimeAction.h"
 
 #include "engine/types/TypeRegistry.h"
 
@@ -19,8 +21,11 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<IConfig>("IConfig");
     types.Add<ConfigBase>("ConfigBase");
     GameConfig::RegisterTypes(types);
+    types.Add<TextConfig>("TextConfig");
     types.Add<GameBehaviour>("GameBehaviour");
     types.Add<PooledObject>("PooledObject");
+    types.Add<GameTimeAction>("GameTimeAction");
+    types.Add<GameTime>("GameTime");
 }
 
 }  // namespace framework

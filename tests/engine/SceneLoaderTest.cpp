@@ -46,7 +46,7 @@ struct Loading : ::testing::Test {
 }  // namespace
 
 TEST_F(Loading, TemplatesIncludeOverrideAndResolveReferencesBeforeCreation) {
-    ASSERT_TRUE(run->Loader().LoadScene("Gallery")) << (errors.empty() ? "" : errors[0]);
+    ASSERT_TRUE(run->Loader().LoadScene("Overrides")) << (errors.empty() ? "" : errors[0]);
     SceneObject* first = run->World().Find("Canvas/First");
     ASSERT_NE(first, nullptr);
     Holder* badge = first->GetComponent<Holder>();

@@ -19,10 +19,15 @@ struct Shipped : ::testing::Test {
     test::UiRun run{false};
 };
 
+// The templates of the UI layer: shared window parts, effects and the shop floor. The windows of
+// later layers are tested with their classes.
 TEST_F(Shipped, EveryTemplateBuildsWithoutAnError) {
     test::LogCapture log;
-    const auto templates = run.runtime.Resources().List("Prefabs", ".xml");
-    ASSERT_FALSE(templates.empty());
+    std::vector<std::string> templates = {"Prefabs/UI/UIRoot", "Prefabs/UI/AudioManager"};
+    for (const char* folder : {"Prefabs/UI/Common", "Prefabs/Effects", "Prefabs/Scene"}) {
+        for (auto& path : run.runtime.Resources().List(folder, ".xml")) templates.push_back(path);
+    }
+    ASSERT_GT(templates.size(), 20u);
     for (const std::string& path : templates) {
         const int before = log.Errors();
         engine::SceneObject* made = run.runtime.Loader().Instantiate(path);

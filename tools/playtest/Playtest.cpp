@@ -143,11 +143,17 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
         if (engine::EventSystem* events = engine::EventSystem::Current()) events->Process(*input_);
     });
     if (!game_->Start()) {
-        std::fprintf(stderr, "playtest: the game could not start\n");
+        std::fprintf(stderr, "playtest: %s\n", game_->StartError().c_str());
         return 1;
     }
     started_ = true;
-    Step();  // the script starts once start-up has finished
+    // The script starts once start-up has finished: the main scene is there, the music plays.
+    constexpr int kStartUpFrames = 60 * 60;
+    for (int i = 0; i < kStartUpFrames && !game_->StartedUp(); ++i) Step();
+    if (!game_->StartedUp()) {
+        std::fprintf(stderr, "playtest: start-up did not finish within a minute of frames\n");
+        return 1;
+    }
 
     bool failed = false;
     for (const Command& command : commands) {

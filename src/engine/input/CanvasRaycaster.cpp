@@ -39,7 +39,7 @@ void CanvasRaycaster::Visit(SceneObject& object, glm::vec2 point, std::vector<Ra
             hit.layer = sorting.SortingLayer();
             hit.order = sorting.SortingOrder();
         }
-        hit.hierarchy = HierarchyPath(object);
+        hit.hierarchy = HierarchyPath::Of(object);
         out.push_back(std::move(hit));
     }
     for (SceneObject* child : object.Children()) Visit(*child, point, out);

@@ -9,9 +9,12 @@
 namespace engine {
 
 namespace {
-std::vector<Collider2D*>& EnabledList() {
-    static std::vector<Collider2D*> enabled;
-    return enabled;
+// The scene's enabled colliders, in the order they were enabled.
+struct EnabledColliders {
+    std::vector<Collider2D*> list;
+};
+std::vector<Collider2D*>& EnabledList(Scene& scene) {
+    return scene.Service<EnabledColliders>().list;
 }
 }  // namespace
 
@@ -29,14 +32,13 @@ void CircleCollider2D::Describe(Type<CircleCollider2D>& type) {
     type.Field("radius", &CircleCollider2D::radius, Optional);
 }
 
-void Collider2D::OnEnable() { EnabledList().push_back(this); }
+void Collider2D::OnEnable() { EnabledList(Object().OwnerScene()).push_back(this); }
 
-void Collider2D::OnDisable() { std::erase(EnabledList(), this); }
+void Collider2D::OnDisable() { std::erase(EnabledList(Object().OwnerScene()), this); }
 
-void Collider2D::EnabledIn(const Scene& scene, std::vector<Collider2D*>& out) {
-    for (Collider2D* collider : EnabledList()) {
-        if (&collider->Object().OwnerScene() == &scene) out.push_back(collider);
-    }
+void Collider2D::EnabledIn(Scene& scene, std::vector<Collider2D*>& out) {
+    const auto& list = EnabledList(scene);
+    out.insert(out.end(), list.begin(), list.end());
 }
 
 glm::vec2 Collider2D::ToLocal(glm::vec2 world) const {

@@ -27,7 +27,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void EnabledIn(const Scene& scene, std::vector<Collider2D*>& out);
+    static void EnabledIn(Scene& scene, std::vector<Collider2D*>& out);
 
 protected:
     // The point in the object's own space, so that rotation and scale apply to the shape.

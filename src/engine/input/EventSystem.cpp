@@ -1,5 +1,7 @@
 #include "engine/input/EventSystem.h"
 
+#include "engine/Runtime.h"
+
 #include "engine/input/Events.h"
 #include "engine/input/Handlers.h"
 #include "engine/input/Input.h"
@@ -13,10 +15,12 @@
 namespace engine {
 
 namespace {
-// Entries exist only while their components are enabled, so the list empties with the run.
-std::vector<EventSystem*>& EnabledList() {
-    static std::vector<EventSystem*> enabled;
-    return enabled;
+// The scene's enabled event systems, in the order they were enabled.
+struct EnabledEventSystems {
+    std::vector<EventSystem*> list;
+};
+std::vector<EventSystem*>& EnabledList(Scene& scene) {
+    return scene.Service<EnabledEventSystems>().list;
 }
 
 bool IsWithin(const SceneObject* object, const SceneObject* ancestor) {
@@ -32,17 +36,23 @@ void EventSystem::Describe(Type<EventSystem>& type) {
     type.Field("doubleClickTime", &EventSystem::doubleClickTime, Optional);
 }
 
-EventSystem* EventSystem::Current() {
-    return EnabledList().empty() ? nullptr : EnabledList().back();
+EventSystem* EventSystem::Of(Scene& scene) {
+    const auto* enabled = scene.FindService<EnabledEventSystems>();
+    return !enabled || enabled->list.empty() ? nullptr : enabled->list.back();
 }
 
-void EventSystem::OnEnable() { EnabledList().push_back(this); }
+EventSystem* EventSystem::Current() {
+    return Runtime::Exists() ? Of(Runtime::Current().World()) : nullptr;
+}
+
+void EventSystem::OnEnable() { EnabledList(Object().OwnerScene()).push_back(this); }
 
 void EventSystem::OnDisable() {
-    std::erase(EnabledList(), this);
+    std::erase(EnabledList(Object().OwnerScene()), this);
     UpdateHover(nullptr);
     pointer_ = PointerEvent{};
     held_ = false;
+    inside_ = false;
 }
 
 void EventSystem::RaycastAll(glm::vec2 point, std::vector<RaycastHit>& out) const {
@@ -50,7 +60,9 @@ void EventSystem::RaycastAll(glm::vec2 point, std::vector<RaycastHit>& out) cons
     raycasters_.clear();
     Raycaster::EnabledIn(Object().OwnerScene(), raycasters_);
     for (Raycaster* raycaster : raycasters_) raycaster->Raycast(point, out);
-    std::stable_sort(out.begin(), out.end(), IsAbove);
+    // Hierarchy paths differ between objects, so the order is total and needs no stable sort
+    // (which would take scratch memory every cast).
+    std::sort(out.begin(), out.end(), IsAbove);
 }
 
 std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 point) const {
@@ -75,7 +87,9 @@ void EventSystem::SetSelected(SceneObject* object) {
 
 void EventSystem::Process(const Input& input) {
     input_ = &input;
+    bool cast = false;
     for (const PointerSample& sample : input.PointerSamples()) {
+        cast = true;
         switch (sample.action) {
             case PointerAction::Move:
                 Move(sample.position);
@@ -92,9 +106,14 @@ void EventSystem::Process(const Input& input) {
                 Scroll(sample.wheel);
                 break;
             case PointerAction::Leave:
-                UpdateHover(nullptr);
+                Leave();
                 break;
         }
+    }
+    if (!cast && inside_) {
+        // Nothing moved the pointer, but the scene may have moved under it.
+        Cast(pointer_.position);
+        UpdateHover(HitObject());
     }
     if (selected_) {
         Events::Execute<UpdateSelectedHandler>(
@@ -107,7 +126,13 @@ void EventSystem::Cast(glm::vec2 position) {
     pointer_.currentHit = pointer_.hits.empty() ? RaycastHit{} : pointer_.hits.front();
 }
 
+void EventSystem::Leave() {
+    inside_ = false;
+    UpdateHover(nullptr);
+}
+
 void EventSystem::Move(glm::vec2 position) {
+    inside_ = true;
     pointer_.delta = position - pointer_.position;
     pointer_.position = position;
     pointer_.used = false;

@@ -16,6 +16,7 @@ namespace engine {
 
 class Input;
 class Raycaster;
+class Scene;
 template <class T>
 class Type;
 
@@ -23,11 +24,15 @@ class EventSystem : public Component {
 public:
     static void Describe(Type<EventSystem>& type);
 
-    // The event system that is enabled, or nullptr. The last one enabled wins.
+    // The enabled event system of a scene, or nullptr. The last one enabled wins.
+    static EventSystem* Of(Scene& scene);
+    // The same for the world of the run in progress; nullptr when no run is.
     static EventSystem* Current();
 
     // Routes this frame's input. The main loop calls it after feeding Input, before the scene's
-    // frame, so that every OnFrame sees the events already handled.
+    // frame, so that every OnFrame sees the events already handled. When the pointer stays
+    // still, what lies under it is cast again, so that an object that moves under (or away
+    // from) the pointer hears its enter or exit.
     void Process(const Input& input);
 
     // Everything under a world point, UI and world, topmost first.
@@ -57,6 +62,7 @@ private:
     void UpdateDrag();
     void UpdateHover(SceneObject* target);
     SceneObject* HitObject() const;
+    void Leave();
 
     float dragThreshold = 10.0f;  // design pixels
     float doubleClickTime = 0.3f;
@@ -66,6 +72,7 @@ private:
     Ref<SceneObject> lastPress_;
     const Input* input_ = nullptr;
     bool held_ = false;
+    bool inside_ = false;  // the pointer is over the window (a lifted touch is not)
     mutable std::vector<Raycaster*> raycasters_;
 };
 

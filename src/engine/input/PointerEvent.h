@@ -8,12 +8,26 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
 
 class Raycaster;
+
+// Sibling indices from the root down to an object; compares as the drawing order does. Held in
+// place, so that casting the pointer every frame allocates nothing; levels past the last kept
+// one do not take part in the order.
+struct HierarchyPath {
+    static constexpr size_t MaxDepth = 32;
+    std::array<uint32_t, MaxDepth> index{};
+    uint32_t depth = 0;
+
+    static HierarchyPath Of(const SceneObject& object);
+    const uint32_t* begin() const { return index.data(); }
+    const uint32_t* end() const { return index.data() + depth; }
+};
 
 // One thing under the pointer. Hits sort topmost first: UI above the world, then by sorting
 // layer, order within the layer, depth (larger is nearer) and hierarchy (later is drawn on top).
@@ -25,15 +39,13 @@ struct RaycastHit {
     int32_t layer = 0;
     int32_t order = 0;
     float depth = 0.0f;
-    // Sibling indices from the root down to the object; compares as the drawing order does.
-    std::vector<uint32_t> hierarchy;
+    HierarchyPath hierarchy;
 
     explicit operator bool() const { return static_cast<bool>(object); }
 };
 
 // True when a lies above b.
 bool IsAbove(const RaycastHit& a, const RaycastHit& b);
-std::vector<uint32_t> HierarchyPath(const SceneObject& object);
 
 struct PointerEvent {
     glm::vec2 position{0.0f};

@@ -8,23 +8,24 @@
 namespace engine {
 
 namespace {
-// Entries exist only while their components are enabled, so the list empties with the run.
-std::vector<Raycaster*>& EnabledList() {
-    static std::vector<Raycaster*> enabled;
-    return enabled;
+// The scene's enabled raycasters, in the order they were enabled.
+struct EnabledRaycasters {
+    std::vector<Raycaster*> list;
+};
+std::vector<Raycaster*>& EnabledList(Scene& scene) {
+    return scene.Service<EnabledRaycasters>().list;
 }
 }  // namespace
 
 void Raycaster::Describe(Type<Raycaster>&) {}
 
-void Raycaster::OnEnable() { EnabledList().push_back(this); }
+void Raycaster::OnEnable() { EnabledList(Object().OwnerScene()).push_back(this); }
 
-void Raycaster::OnDisable() { std::erase(EnabledList(), this); }
+void Raycaster::OnDisable() { std::erase(EnabledList(Object().OwnerScene()), this); }
 
-void Raycaster::EnabledIn(const Scene& scene, std::vector<Raycaster*>& out) {
-    for (Raycaster* raycaster : EnabledList()) {
-        if (&raycaster->Object().OwnerScene() == &scene) out.push_back(raycaster);
-    }
+void Raycaster::EnabledIn(Scene& scene, std::vector<Raycaster*>& out) {
+    const auto& list = EnabledList(scene);
+    out.insert(out.end(), list.begin(), list.end());
 }
 
 bool IsAbove(const RaycastHit& a, const RaycastHit& b) {
@@ -37,12 +38,17 @@ bool IsAbove(const RaycastHit& a, const RaycastHit& b) {
                                         a.hierarchy.end());
 }
 
-std::vector<uint32_t> HierarchyPath(const SceneObject& object) {
-    std::vector<uint32_t> path;
+HierarchyPath HierarchyPath::Of(const SceneObject& object) {
+    uint32_t levels = 0;
+    for (const SceneObject* o = &object; o; o = o->Parent()) ++levels;
+    HierarchyPath path;
+    path.depth = std::min<uint32_t>(levels, MaxDepth);
+    uint32_t level = levels;
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        path.push_back(static_cast<uint32_t>(o->Transform().SiblingIndex()));
+        --level;
+        if (level < MaxDepth)
+            path.index[level] = static_cast<uint32_t>(o->Transform().SiblingIndex());
     }
-    std::reverse(path.begin(), path.end());
     return path;
 }
 

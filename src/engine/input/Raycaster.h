@@ -27,7 +27,7 @@ public:
     void OnDisable() override;
 
     // The enabled raycasters of one scene, in the order they were enabled.
-    static void EnabledIn(const Scene& scene, std::vector<Raycaster*>& out);
+    static void EnabledIn(Scene& scene, std::vector<Raycaster*>& out);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
-// Finds the 2D colliders under the pointer on the shop floor. Hits sort as the sprites draw:
-// by the sorting layer and order of the object's sprite, then nearer depth, then hierarchy.
+// Finds the 2D colliders under the pointer on the shop floor. The pointer's screen point is seen
+// through the camera on the raycaster's object, or else the main camera, so a moved or zoomed
+// camera picks what it shows; only layers that camera sees are hit. Hits sort as the sprites
+// draw: by the sorting layer and order of the object's sprite, then nearer depth, then hierarchy.
 #pragma once
 
 #include "engine/input/Raycaster.h"

@@ -7,12 +7,15 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 
 namespace engine {
 
 template <class T>
 class Type;
+class Scene;
 
 class Camera : public Component {
 public:
@@ -32,6 +35,15 @@ public:
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
     bool ClearsBackground() const { return clear_; }
+
+    // A point on the screen (design pixels from the screen's centre, y up, as the pointer gives
+    // it) in the world this camera looks at, and back.
+    glm::vec2 ScreenToWorld(glm::vec2 screen) const;
+    glm::vec2 WorldToScreen(glm::vec2 world) const;
+
+    // The camera the shop floor is seen through: the enabled one tagged "MainCamera", else the
+    // enabled one drawn first; nullptr when none is enabled.
+    static Camera* Main(Scene& scene);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,19 +1,9 @@
 #include "engine/render/RenderLists.h"
 
-#include <unordered_map>
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
-namespace {
-// One entry per live scene with anything enabled; entries go when the scene releases them.
-std::unordered_map<const Scene*, RenderLists>& AllLists() {
-    static std::unordered_map<const Scene*, RenderLists> lists;
-    return lists;
-}
-}  // namespace
-
-RenderLists& RenderLists::Of(const Scene& scene) { return AllLists()[&scene]; }
-
-void RenderLists::Release(const Scene& scene) { AllLists().erase(&scene); }
+RenderLists& RenderLists::Of(Scene& scene) { return scene.Service<RenderLists>(); }
 
 }  // namespace engine

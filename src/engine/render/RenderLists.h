@@ -1,5 +1,6 @@
 // The enabled cameras, sprite renderers, canvases and custom renderers of one scene, kept as they
-// are enabled and disabled so that the renderer never walks objects that draw nothing.
+// are enabled and disabled so that the renderer never walks objects that draw nothing. The lists
+// belong to the scene (a scene service), so they go with the run.
 #pragma once
 
 #include <cstddef>
@@ -20,9 +21,7 @@ struct RenderLists {
     std::vector<CustomRenderer*> custom;  // particles, lines, trails
 
     // The lists of a scene; empty lists for a scene with nothing enabled.
-    static RenderLists& Of(const Scene& scene);
-    // Drops a scene's lists once they are empty (the scene is going away).
-    static void Release(const Scene& scene);
+    static RenderLists& Of(Scene& scene);
 };
 
 template <class T>

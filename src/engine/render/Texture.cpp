@@ -46,16 +46,18 @@ std::shared_ptr<Texture> Texture::FromStraightRgba(int width, int height, const 
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+namespace {
+
+// Takes the surface; nullptr, logged under name, when it cannot be read.
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& name) {
     if (!loaded) {
-        Log::Error("cannot read picture {}: {}", file.string(), IMG_GetError());
+        Log::Error("cannot read picture {}: {}", name, IMG_GetError());
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Log::Error("cannot convert picture {}: {}", file.string(), SDL_GetError());
+        Log::Error("cannot convert picture {}: {}", name, SDL_GetError());
         return nullptr;
     }
     std::vector<uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
@@ -65,9 +67,22 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
             static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
             static_cast<size_t>(rgba->w) * 4);
     }
-    auto texture = FromStraightRgba(rgba->w, rgba->h, packed.data(), file.stem().string());
+    auto texture = Texture::FromStraightRgba(rgba->w, rgba->h, packed.data(), name);
     SDL_FreeSurface(rgba);
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
+    auto texture = FromSurface(IMG_Load(file.c_str()), file.string());
+    if (texture) texture->name_ = file.stem().string();
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string name) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromSurface(source ? IMG_Load_RW(source, 1) : nullptr, name);
 }
 
 void Texture::SetFilter(TextureFilter filter) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     // Reads a PNG (straight alpha) and premultiplies it; nullptr, with the reason logged, when
     // the file cannot be read.
     static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file);
+    // A PNG or JPEG held in memory (a download); nullptr, with the reason logged, when it is not
+    // a picture.
+    static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, std::string name);
     // From straight RGBA8 bytes, top row first.
     static std::shared_ptr<Texture> FromStraightRgba(int width, int height, const uint8_t* pixels,
                                                      std::string name = {});

@@ -83,6 +83,12 @@ void Scene::DestroyImmediate(SceneObject& object) {
     if (object.Alive()) DestroyNow(object);
 }
 
+void Scene::DestroyImmediate(Component& component) {
+    if (!component.Alive()) return;
+    DestroyComponentNow(component);
+    component.MarkDestroyed();  // its memory goes with its object
+}
+
 void Scene::KeepAcrossLoads(SceneObject& object) {
     SceneObject* root = &object;
     while (root->parent_) root = root->parent_;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -37,6 +39,8 @@ public:
     // Destroys now: OnDisable and OnDestroy run and Refs turn false at once; memory goes at the
     // end of the frame.
     void DestroyImmediate(SceneObject& object);
+    // The same for one component.
+    void DestroyImmediate(Component& component);
     // Keeps a root object when another scene is loaded.
     void KeepAcrossLoads(SceneObject& object);
     bool IsKept(const SceneObject& object) const;
@@ -72,6 +76,21 @@ public:
     template <class F>
     void ForEachWithHook(Hooks hook, F&& visit);
 
+    // A scene-wide object made on first use and destroyed with the scene: the lists that
+    // renderers, raycasters and event systems keep of what is enabled, the text services. They
+    // live here, not in statics, so that they go with the run.
+    template <class T>
+    T& Service() {
+        auto it = services_.find(typeid(T));
+        if (it == services_.end()) it = services_.emplace(typeid(T), std::make_shared<T>()).first;
+        return *static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // Notified when a component is enabled or disabled; renderers and raycast targets use this.
     using ComponentListener = std::function<void(Component&, bool enabled)>;
     void SetComponentListener(ComponentListener listener) {
@@ -97,6 +116,8 @@ private:
     const TypeRegistry& registry_;
     const Time& time_;
     RoutineRunner routines_;
+    // Declared before the objects, so that they outlive every component that lists itself there.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<SceneObject*> kept_;

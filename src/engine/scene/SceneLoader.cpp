@@ -395,7 +395,11 @@ bool SceneLoader::LoadScene(std::string_view name) {
 }
 
 SceneObject* SceneLoader::Clone(SceneObject& original, SceneObject* parent) {
-    Parking parking(scene_, parent);
+    return CloneObject(scene_, original, parent);
+}
+
+SceneObject* CloneObject(Scene& scene, SceneObject& original, SceneObject* parent) {
+    Parking parking(scene, parent);
     CloneMap map;
     struct Copy {
         SceneObject* from;
@@ -405,7 +409,7 @@ SceneObject* SceneLoader::Clone(SceneObject& original, SceneObject* parent) {
     // First the objects and empty components, so that references can be remapped.
     std::function<SceneObject*(SceneObject&, SceneObject*)> copyObject = [&](SceneObject& from,
                                                                              SceneObject* under) {
-        SceneObject& to = scene_.CreateObject(from.Name(), under);
+        SceneObject& to = scene.CreateObject(from.Name(), under);
         to.SetActive(from.ActiveSelf());
         to.SetLayer(from.Layer());
         to.SetTag(from.Tag());

@@ -28,6 +28,11 @@ class TypeRegistry;
 // A parsed template or scene file, cached by the asset system.
 struct Template;
 
+// Copies a live subtree of a scene with all its components, under parent (nullptr: at the root);
+// references inside it point into the copy. Widgets that build from a template (a dropdown's
+// list) use this directly; SceneLoader::Clone is the same.
+SceneObject* CloneObject(Scene& scene, SceneObject& original, SceneObject* parent = nullptr);
+
 class SceneLoader {
 public:
     SceneLoader(Scene& scene, Assets& assets);

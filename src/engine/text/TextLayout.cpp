@@ -269,6 +269,8 @@ void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& styl
             break;
     }
     const int column = static_cast<int>(style.alignment) % 3;
+    report.caretStops.assign(items.size() + 1, CaretStop{});
+    size_t stopsSet = 0;
     for (const Line& line : m.lines) {
         const float lineHeight = static_cast<float>(fonts.LineHeight(line.size));
         if (!style.overflowVertical && top - lineHeight < rect.min.y - 0.5f) break;
@@ -279,9 +281,19 @@ void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& styl
         x = std::round(x);
         for (size_t k = line.begin; k < line.end; ++k) {
             placed.push_back({k, {x, baseline}});
+            report.caretStops[k] = {{x, top - lineHeight}, lineHeight};
             x += m.advances[k];
         }
+        // The stop after the line's last character, unless the next line starts there.
+        for (size_t k = line.end; k < std::min(line.end + 1, items.size() + 1); ++k) {
+            report.caretStops[k] = {{x, top - lineHeight}, lineHeight};
+        }
+        stopsSet = std::max(stopsSet, line.end + 1);
         top -= lineHeight * style.lineSpacing;
+    }
+    // Characters of lines cut off below the rectangle share the last stop shown.
+    for (size_t k = std::max<size_t>(stopsSet, 1); k < report.caretStops.size(); ++k) {
+        report.caretStops[k] = report.caretStops[k - 1];
     }
 
     const size_t firstVertex = mesh.vertices.size();

@@ -45,12 +45,21 @@ struct TextStyle {
     float thicken = 0.035f;      // same-colour stroke on the fill, times the size
 };
 
+// Where a caret stands before one character: the bottom of its line and the line's height.
+struct CaretStop {
+    glm::vec2 at{0.0f};
+    float height = 0.0f;
+};
+
 struct TextReport {
     int usedSize = 0;
     bool overflows = false;               // the text does not fit its rectangle
     std::vector<uint32_t> missingGlyphs;  // code points no face has, each once
     glm::vec2 preferredSize{0.0f};        // unwrapped width and height at the used size
     int lines = 0;
+    // One stop before each character of the shown text (tags left out) and one after the last,
+    // in the rectangle's space, for a text field's caret.
+    std::vector<CaretStop> caretStops;
 };
 
 // Lays out text into mesh (appended) within rect, colours multiplied into style.color.

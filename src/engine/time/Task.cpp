@@ -26,15 +26,9 @@ size_t MainThreadQueue::Pending() const {
 }
 
 namespace detail {
-namespace {
-std::atomic<bool> deterministicWorkers{false};
-}
-
-void SetDeterministicWorkers(bool deterministic) { deterministicWorkers = deterministic; }
-
 void StartWorker(const std::shared_ptr<MainThreadQueue>& queue, std::function<void()> work,
                  std::function<void()> done) {
-    if (deterministicWorkers) {
+    if (queue->Deterministic()) {
         // The work still runs on another thread, but its result always arrives at the next drain.
         auto finished = std::make_shared<std::future<void>>(std::async(std::launch::async, work));
         queue->Post([finished, done = std::move(done)] {

@@ -5,6 +5,7 @@
 
 #include "engine/time/Routine.h"
 
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -151,8 +152,12 @@ public:
     // Runs everything posted so far, on the main thread.
     void Drain();
     size_t Pending() const;
+    // Worker results arrive at the next drain, for runs that must repeat exactly.
+    bool Deterministic() const { return deterministic_; }
+    void SetDeterministic(bool deterministic) { deterministic_ = deterministic; }
 
 private:
+    std::atomic<bool> deterministic_{false};
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> actions_;
 };
@@ -162,7 +167,6 @@ namespace detail {
 // has the main thread wait for it at the next drain).
 void StartWorker(const std::shared_ptr<MainThreadQueue>& queue, std::function<void()> work,
                  std::function<void()> done);
-void SetDeterministicWorkers(bool deterministic);
 }  // namespace detail
 
 template <class F>

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/types/Args.h"
+#include "engine/types/ValueType.h"
 
 #include <functional>
 #include <memory>
@@ -91,6 +92,18 @@ struct SerialInfo {
     std::function<void(void* self, Archive& archive)> io;
 };
 
+// A member as a converter sees it: every Field and Serialize entry is a field here, and Property
+// adds members read and written through accessors. The JSON mapper walks these.
+struct MemberInfo {
+    std::string name;
+    const ValueType* type = nullptr;
+    bool isField = true;
+    bool ignored = false;                      // left out of every conversion (JsonIgnore)
+    std::function<void*(void* self)> address;  // fields
+    std::function<void(const void* self, void* out)> get;  // properties; null when write-only
+    std::function<void(void* self, const void* in)> set;   // properties; null when read-only
+};
+
 class TypeInfo {
 public:
     std::string name;
@@ -108,11 +121,14 @@ public:
     std::vector<ListenInfo> listens;
     std::vector<InjectInfo> injects;
     std::vector<SerialInfo> serials;
+    std::vector<MemberInfo> members;  // in the order described
 
     bool IsA(const TypeInfo* other) const;
     // Own members first, then the base's, and so on.
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
+    // This class's own member of that name (bases are not searched).
+    MemberInfo* OwnMember(std::string_view member);
 };
 
 // Turns the untyped self pointer of a description back into the class. For classes derived from
@@ -146,6 +162,16 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
 template <class P>
 constexpr bool IsWholeArgs = std::is_same_v<std::remove_cvref_t<P>, Args>;
 
+// A result that cannot be copied (a Routine) is handed back as a std::shared_ptr<R>.
+template <class R>
+std::any Wrap(R&& result) {
+    if constexpr (std::is_copy_constructible_v<std::decay_t<R>>) {
+        return std::any(std::forward<R>(result));
+    } else {
+        return std::any(std::make_shared<std::decay_t<R>>(std::forward<R>(result)));
+    }
+}
+
 template <class T, class R, class... P, class F, size_t... I>
 std::any Call(F&& call, const Args& args, std::index_sequence<I...>) {
     if constexpr (sizeof...(P) == 1 && (IsWholeArgs<P> && ...)) {
@@ -153,13 +179,13 @@ std::any Call(F&& call, const Args& args, std::index_sequence<I...>) {
             call(args);
             return {};
         } else {
-            return std::any(call(args));
+            return Wrap<R>(call(args));
         }
     } else if constexpr (std::is_void_v<R>) {
         call(ArgAt<std::remove_cvref_t<P>>(args, I)...);
         return {};
     } else {
-        return std::any(call(ArgAt<std::remove_cvref_t<P>>(args, I)...));
+        return Wrap<R>(call(ArgAt<std::remove_cvref_t<P>>(args, I)...));
     }
 }
 
@@ -206,6 +232,7 @@ public:
                           FieldCodec<M>::Copy(SelfAs<T>(target)->*member,
                                               SelfAs<T>(const_cast<void*>(source))->*member, map);
                       }});
+        AddMember(info_.fields.back().name, member);
         return *this;
     }
 
@@ -227,6 +254,48 @@ public:
             SerialInfo{std::move(name), flags, [member](void* self, Archive& archive) {
                            Archived<M>::Io(archive, SelfAs<T>(self)->*member);
                        }});
+        AddMember(info_.serials.back().name, member);
+        return *this;
+    }
+
+    // A public field that only converters (the JSON mapper) read and write: it is neither
+    // authored nor saved.
+    template <class M>
+    Type& Member(std::string name, M T::*member) {
+        AddMember(name, member);
+        return *this;
+    }
+
+    // A member read through getter and, unless setter is null, written through setter.
+    template <class G, class S = std::nullptr_t>
+    Type& Property(std::string name, G getter, S setter = nullptr) {
+        using M = std::remove_cvref_t<std::invoke_result_t<G, const T&>>;
+        MemberInfo m{std::move(name), &ValueTypeOf<M>(), false};
+        m.get = [getter](const void* self, void* out) {
+            *static_cast<M*>(out) = std::invoke(getter, *SelfAs<T>(const_cast<void*>(self)));
+        };
+        if constexpr (!std::is_null_pointer_v<S>) {
+            m.set = [setter](void* self, const void* in) {
+                std::invoke(setter, *SelfAs<T>(self), *static_cast<const M*>(in));
+            };
+        }
+        info_.members.push_back(std::move(m));
+        return *this;
+    }
+    // A member that can only be written.
+    template <class M>
+    Type& WriteOnlyProperty(std::string name, void (T::*setter)(M)) {
+        using V = std::remove_cvref_t<M>;
+        MemberInfo m{std::move(name), &ValueTypeOf<V>(), false};
+        m.set = [setter](void* self, const void* in) {
+            (SelfAs<T>(self)->*setter)(*static_cast<const V*>(in));
+        };
+        info_.members.push_back(std::move(m));
+        return *this;
+    }
+    // Leaves a described member out of every conversion.
+    Type& JsonIgnore(std::string_view name) {
+        if (MemberInfo* m = info_.OwnMember(name)) m->ignored = true;
         return *this;
     }
 
@@ -273,6 +342,14 @@ public:
     TypeRegistry& Registry() { return registry_; }
 
 private:
+    template <class M>
+    void AddMember(const std::string& name, M T::*member) {
+        if (info_.OwnMember(name)) return;
+        MemberInfo m{name, &ValueTypeOf<M>(), true};
+        m.address = [member](void* self) -> void* { return &(SelfAs<T>(self)->*member); };
+        info_.members.push_back(std::move(m));
+    }
+
     TypeRegistry& registry_;
     TypeInfo& info_;
 };

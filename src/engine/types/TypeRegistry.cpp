@@ -2,6 +2,43 @@
 
 #include <charconv>
 
+namespace engine::detail {
+
+const char* ScalarName(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Bool:
+            return "bool";
+        case ValueKind::Int8:
+            return "int8";
+        case ValueKind::UInt8:
+            return "uint8";
+        case ValueKind::Int16:
+            return "int16";
+        case ValueKind::UInt16:
+            return "uint16";
+        case ValueKind::Int32:
+            return "int32";
+        case ValueKind::UInt32:
+            return "uint32";
+        case ValueKind::Int64:
+            return "int64";
+        case ValueKind::UInt64:
+            return "uint64";
+        case ValueKind::Float:
+            return "float";
+        case ValueKind::Double:
+            return "double";
+        case ValueKind::Char:
+            return "char";
+        case ValueKind::String:
+            return "string";
+        default:
+            return "value";
+    }
+}
+
+}  // namespace engine::detail
+
 namespace engine {
 
 std::optional<int64_t> EnumInfo::Parse(std::string_view text) const {
@@ -46,6 +83,13 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
     return nullptr;
 }
 
+MemberInfo* TypeInfo::OwnMember(std::string_view member) {
+    for (MemberInfo& m : members) {
+        if (m.name == member) return &m;
+    }
+    return nullptr;
+}
+
 TypeInfo& TypeRegistry::Insert(std::string name, std::type_index id) {
     if (byId_.count(id) || byName_.count(name)) {
         throw std::logic_error("type registered twice: " + name);
@@ -73,6 +117,11 @@ const TypeInfo* TypeRegistry::Find(std::type_index id) const {
 const TypeInfo* TypeRegistry::TypeOf(const Object& object) const {
     if (object.ClassInfo()) return object.ClassInfo();
     return Find(typeid(object));
+}
+
+const EnumInfo* TypeRegistry::FindEnum(std::type_index id) const {
+    auto it = enumsById_.find(id);
+    return it == enumsById_.end() ? nullptr : it->second;
 }
 
 const EnumInfo* TypeRegistry::FindEnum(std::string_view name) const {

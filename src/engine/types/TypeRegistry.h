@@ -49,6 +49,7 @@ public:
         return it == enumsById_.end() ? nullptr : it->second;
     }
     const EnumInfo* FindEnum(std::string_view name) const;
+    const EnumInfo* FindEnum(std::type_index id) const;
 
     // Every class, in the order added.
     const std::vector<std::unique_ptr<TypeInfo>>& Types() const { return types_; }

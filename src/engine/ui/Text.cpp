@@ -1,21 +1,18 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Fonts.h"
 #include "engine/types/Fields.h"
 #include "engine/types/TypeRegistry.h"
 
+#include <algorithm>
+
 namespace engine {
 
-namespace {
-// Installed by the run at start-up and cleared at its end.
-FontLibrary* runFonts = nullptr;
-Text::Translator& RunTranslator() {
-    static Text::Translator translator;
-    return translator;
-}
-}  // namespace
+TextServices& TextServices::Of(Scene& scene) { return scene.Service<TextServices>(); }
 
 void Text::Describe(Type<Text>& type) {
     type.Base<Graphic>();
@@ -34,9 +31,10 @@ void Text::Describe(Type<Text>& type) {
     type.Field("thicken", &Text::thicken_, Optional);
 }
 
-void Text::SetFonts(FontLibrary* fonts) { runFonts = fonts; }
-FontLibrary* Text::Fonts() { return runFonts; }
-void Text::SetTranslator(Translator translator) { RunTranslator() = std::move(translator); }
+FontLibrary* Text::Fonts() const {
+    const auto* services = Object().OwnerScene().FindService<TextServices>();
+    return services ? services->fonts : nullptr;
+}
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -52,12 +50,27 @@ void Text::SetTerm(std::string term) {
 void Text::ApplyTerm() {
     if (term_.empty()) return;
     std::optional<std::string> translated;
-    if (RunTranslator()) translated = RunTranslator()(term_);
+    const auto* services = Object().OwnerScene().FindService<TextServices>();
+    if (services && services->translator) translated = services->translator(term_);
     if (!translated) {
         Log::Error("unknown term '{}' on {}", term_, Object().Path());
         translated = term_;
     }
+    if (!parameters_.empty()) {
+        translated = Localization::ApplyParameters(std::move(*translated), parameters_);
+    }
     SetText(std::move(*translated));
+}
+
+void Text::SetParameter(std::string_view name, std::string value) {
+    auto it = std::find_if(parameters_.begin(), parameters_.end(),
+                           [name](const auto& entry) { return entry.first == name; });
+    if (it == parameters_.end()) {
+        parameters_.emplace_back(std::string(name), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    ApplyTerm();
 }
 
 void Text::SetFontSize(int size) {
@@ -121,20 +134,23 @@ const TextReport& Text::Report() {
 glm::vec2 Text::PreferredSize() const { return report_.preferredSize; }
 
 const Texture* Text::MainTexture() const {
-    return runFonts ? runFonts->Atlas().Page().get() : nullptr;
+    FontLibrary* fonts = Fonts();
+    return fonts ? fonts->Atlas().Page().get() : nullptr;
 }
 
 bool Text::MeshStale() const {
-    return runFonts && runFonts->Atlas().Generation() != atlasGeneration_;
+    FontLibrary* fonts = Fonts();
+    return fonts && fonts->Atlas().Generation() != atlasGeneration_;
 }
 
 void Text::BuildMesh(Mesh& mesh) {
-    if (!runFonts) {
+    FontLibrary* fonts = Fonts();
+    if (!fonts) {
         report_ = TextReport{};
         return;
     }
-    LayoutText(*runFonts, text_, Style(), Transform().LocalRect(), mesh, report_);
-    atlasGeneration_ = runFonts->Atlas().Generation();
+    LayoutText(*fonts, text_, Style(), Transform().LocalRect(), mesh, report_);
+    atlasGeneration_ = fonts->Atlas().Generation();
 }
 
 }  // namespace engine

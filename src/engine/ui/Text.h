@@ -10,21 +10,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 class FontLibrary;
+class Scene;
+
+// Turns a term into text in the current language; std::nullopt for an unknown term.
+using Translator = std::function<std::optional<std::string>(std::string_view term)>;
+
+// What every label of a scene draws and translates with. The run installs its fonts and its
+// texts at start-up; this lives in the scene, so it goes with the run.
+struct TextServices {
+    FontLibrary* fonts = nullptr;
+    Translator translator;
+
+    static TextServices& Of(Scene& scene);
+};
 
 class Text : public Graphic {
 public:
     static void Describe(Type<Text>& type);
-
-    // Turns a term into text in the current language; std::nullopt for an unknown term.
-    using Translator = std::function<std::optional<std::string>(std::string_view term)>;
-    // Run-wide services, installed at start-up and cleared (nullptr, {}) when the run ends.
-    static void SetFonts(FontLibrary* fonts);
-    static FontLibrary* Fonts();
-    static void SetTranslator(Translator translator);
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
@@ -33,6 +41,12 @@ public:
     void SetTerm(std::string term);
     // Looks the term up again (after a change of language).
     void ApplyTerm();
+    // A named value put into the term's translation in place of {name}; setting a name again
+    // replaces its value. The label shows the change at once.
+    void SetParameter(std::string_view name, std::string value);
+    const std::vector<std::pair<std::string, std::string>>& Parameters() const {
+        return parameters_;
+    }
 
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size);
@@ -67,8 +81,11 @@ protected:
     bool MeshStale() const override;
 
 private:
+    FontLibrary* Fonts() const;
+
     std::string text_;
     std::string term_;
+    std::vector<std::pair<std::string, std::string>> parameters_;
     int fontSize_ = 34;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool wrap_ = true;

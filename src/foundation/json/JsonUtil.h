@@ -3,10 +3,22 @@
 // the writer produces.
 #pragma once
 
+#include "foundation/json/JsonMapper.h"
+
 #include <string>
 #include <string_view>
 
 namespace foundation::json::JsonUtil {
+
+// Typed conversions through the object mapper; ToJson is compact.
+template <class T>
+T ToObject(std::string_view jsonString) {
+    return JsonMapper::ToObject<T>(jsonString);
+}
+template <class T>
+std::string ToJson(const T& obj) {
+    return JsonMapper::ToJson(obj, false);
+}
 
 // Breaks a compact text into lines: each object member, and each string item of an array after
 // the first, starts a new line indented by one TAB per open object; a closing brace stands on

@@ -117,19 +117,4 @@ std::shared_ptr<IConfig> ConfigManager::BasicConficRow() {
     return basicConfic_;
 }
 
-namespace TextConfig {
-
-std::optional<std::string> GetTranslation(std::string_view name) {
-    if (name.empty()) return std::nullopt;
-    return engine::Runtime::Current().Texts().Translate(name);
-}
-
-std::string TranslationOr(std::string_view term, const std::string& defaultText) {
-    auto translated = GetTranslation(term);
-    return translated ? *translated : defaultText;
-}
-
-std::string GetLevelString(int level) { return fmt::format("Lv.{}", level); }
-
-}  // namespace TextConfig
 }  // namespace framework

@@ -3,6 +3,8 @@
 #include "framework/core/GameSetting.h"
 
 #include "engine/Runtime.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 
 #include <fmt/format.h>
 
@@ -149,3 +151,39 @@ std::string TimerState::OnTick() {
 }
 
 }  // namespace framework
+
+namespace framework::Extend {
+
+void SetTerm(engine::Text* label, std::string_view name, const std::vector<std::string>& param) {
+    if (!label) return;
+    label->SetTerm(std::string(name));
+    SetTermParam(label, param);
+}
+
+void SetTerm(engine::Text* label, std::string_view name, const std::string& defaultValue,
+             const std::vector<std::string>& param) {
+    if (!label) return;
+    if (engine::Runtime::Current().Texts().Has(name)) {
+        label->SetTerm(std::string(name));
+    } else {
+        label->SetText(defaultValue);
+    }
+    SetTermParam(label, param);
+}
+
+void SetTermParam(engine::Text* label, const std::vector<std::string>& param) {
+    if (!label || param.empty() || param.size() % 2 != 0) return;
+    for (size_t i = 0; i < param.size(); i += 2) label->SetParameter(param[i], param[i + 1]);
+}
+
+void ResetPosAndScale(engine::Transform& transform, engine::Transform& parent) {
+    transform.SetParent(&parent, true);
+    ResetPosAndScale(transform);
+}
+
+void ResetPosAndScale(engine::Transform& transform) {
+    transform.SetLocalPosition({0, 0, 0});
+    transform.SetLocalScale({1, 1, 1});
+}
+
+}  // namespace framework::Extend

@@ -5,11 +5,13 @@
 #include "engine/core/BigInt.h"
 #include "engine/core/Color.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace framework::Extend {
 
@@ -22,6 +24,39 @@ std::string RateToString(float rate);
 std::string ToHtmlColorStr(std::string_view text, engine::Color color);
 // True when a number drawn uniformly from min to max is below rate.
 bool RandomRange(float rate, float min, float max);
+
+}  // namespace framework::Extend
+
+namespace engine {
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace framework::Extend {
+
+// Binds the label to a term, then sets the parameters (names and values alternately).
+void SetTerm(engine::Text* label, std::string_view name, const std::vector<std::string>& param);
+// The term when the localisation knows it; else the label shows defaultValue and keeps the term it
+// had. Then the parameters.
+void SetTerm(engine::Text* label, std::string_view name, const std::string& defaultValue,
+             const std::vector<std::string>& param);
+// Names and values alternately, each set in turn; an empty or odd-length list sets nothing.
+void SetTermParam(engine::Text* label, const std::vector<std::string>& param);
+
+// The position of the first element equal to item, or -1.
+template <class Range, class T>
+int IndexOf(const Range& range, const T& item) {
+    int index = 0;
+    for (const auto& element : range) {
+        if (item == element) return index;
+        ++index;
+    }
+    return -1;
+}
+
+// Local position zero and local scale one, after moving under parent keeping the world position.
+void ResetPosAndScale(engine::Transform& transform, engine::Transform& parent);
+void ResetPosAndScale(engine::Transform& transform);
 
 }  // namespace framework::Extend
 

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputTypes.h"
 #include "engine/input/WorldRaycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/types/TypeRegistry.h"
@@ -243,4 +245,57 @@ TEST_F(Pointer, CircleCollidersFollowScaleAndDestroyedTargetsAreSafe) {
     heard.clear();
     Frame([](Input& in) { in.PointerReleased({0, 0}); });
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Pointer, AnObjectMovingUnderAStillPointerHearsEnterAndExit) {
+    SceneObject& card = Box("Card", {300, 0}, {100, 100});
+    card.AddComponent<Listener>();
+    Frame([](Input& in) { in.PointerMoved({0, 0}); });
+    EXPECT_TRUE(heard.empty());
+    card.Transform().SetPosition({0, 0, 0});
+    Frame([](Input&) {});
+    EXPECT_EQ(heard, std::vector<std::string>{"Card.enter"});
+    card.Transform().SetPosition({-300, 0, 0});
+    Frame([](Input&) {});
+    EXPECT_EQ(heard, (std::vector<std::string>{"Card.enter", "Card.exit"}));
+    heard.clear();
+    Frame([](Input& in) { in.PointerLeft(); });
+    card.Transform().SetPosition({0, 0, 0});
+    Frame([](Input&) {});
+    EXPECT_TRUE(heard.empty()) << "a pointer that left the window hovers nothing";
+}
+
+TEST_F(Pointer, WorldHitsSortAsSpritesDrawAndAreSeenThroughTheMainCamera) {
+    // Created bottom first, but sorting layer and order put them the other way up.
+    struct Piece {
+        const char* name;
+        int layer;
+        int order;
+    };
+    const Piece pieces[] = {{"Front", 1, 0}, {"Middle", 0, 5}, {"Back", 0, 1}};
+    for (const Piece& piece : pieces) {
+        SceneObject& o = Box(piece.name, {400, 300}, {100, 100});
+        auto* sprite = o.AddComponent<SpriteRenderer>();
+        sprite->SetSortingLayer(piece.layer);
+        sprite->SetSortingOrder(piece.order);
+    }
+    SceneObject& eye = scene->CreateObject("MainCamera");
+    eye.SetTag("MainCamera");
+    auto* camera = eye.AddComponent<Camera>();
+    scene->CreateObject("Other").AddComponent<Camera>()->SetDepth(-1);
+
+    // The camera looks at (400, 300) zoomed in twice: the screen's centre shows the pieces, and
+    // a point 100 screen pixels right of centre is 50 world pixels right of them.
+    eye.Transform().SetPosition({400, 300, 0});
+    camera->SetOrthographicSize(480);
+    std::vector<std::string> names;
+    for (const RaycastHit& hit : events->RaycastAll({0, 0})) names.push_back(hit.object->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Front", "Middle", "Back"}));
+    EXPECT_EQ(events->RaycastAll({90, 0}).size(), 3u);
+    EXPECT_EQ(events->RaycastAll({110, 0}).size(), 0u);
+    EXPECT_EQ(events->RaycastAll({400, 300}).size(), 0u) << "screen points are not world points";
+
+    camera->SetCullingMask(~(1u << 3));
+    scene->Find("Front")->SetLayer(3);
+    EXPECT_EQ(events->RaycastAll({0, 0}).size(), 2u) << "what the camera does not show is not hit";
 }

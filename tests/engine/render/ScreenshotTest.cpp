@@ -103,10 +103,9 @@ struct Gallery : ::testing::Test {
         ASSERT_TRUE(window) << error;
         renderer = std::make_unique<Renderer>(window->Renderer());
         ASSERT_TRUE(fonts.LoadDefaults()) << fonts.Error();
-        Text::SetFonts(&fonts);
+        TextServices::Of(*scene).fonts = &fonts;
     }
     void TearDown() override {
-        Text::SetFonts(nullptr);
         scene->Shutdown();
         renderer.reset();
         window.reset();

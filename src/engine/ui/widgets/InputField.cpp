@@ -2,10 +2,14 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/TextLayout.h"
+#include "engine/time/Time.h"
 #include "engine/types/Fields.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -56,12 +60,41 @@ void InputField::Describe(Type<InputField>& type) {
     type.Field("placeholder", &InputField::placeholder, Optional);
     type.Field("onValueChanged", &InputField::onValueChanged, Optional);
     type.Field("onEndEdit", &InputField::onEndEdit, Optional);
+    type.Field("caretColor", &InputField::caretColor, Optional);
+    type.Field("caretWidth", &InputField::caretWidth, Optional);
+    type.Field("caretBlinkRate", &InputField::caretBlinkRate, Optional);
+}
+
+void InputField::SetTextComponent(Text* label) {
+    textComponent = label;
+    Show();
+}
+
+void InputField::OnCreate() {
+    Selectable::OnCreate();
+    Text* label = textComponent.TryGet();
+    if (!label) return;
+    SceneObject& caret = Object().OwnerScene().CreateObject("Caret", &label->Object());
+    caret.Transform().SetIsRect(true);
+    caret.Transform().SetAnchorMin({0.5f, 0.5f});
+    caret.Transform().SetAnchorMax({0.5f, 0.5f});
+    caret.Transform().SetPivot({0.5f, 0.0f});
+    auto* image = caret.AddComponent<Image>();
+    image->SetColor(caretColor);
+    image->SetRaycastTarget(false);
+    caret.SetActive(false);
+    caretObject_ = &caret;
 }
 
 void InputField::OnEnable() {
     Selectable::OnEnable();
     caret_ = Decode(text).size();
     Show();
+}
+
+void InputField::OnDisable() {
+    if (SceneObject* caret = caretObject_.TryGet()) caret->SetActive(false);
+    Selectable::OnDisable();
 }
 
 void InputField::SetText(std::string value) {
@@ -74,13 +107,16 @@ void InputField::SetText(std::string value) {
 
 void InputField::OnPointerClick(PointerEvent&) {
     if (!IsInteractable()) return;
-    if (EventSystem* events = EventSystem::Current()) events->SetSelected(&Object());
+    if (EventSystem* events = EventSystem::Of(Object().OwnerScene()))
+        events->SetSelected(&Object());
 }
 
 void InputField::OnSelect() {
     focused_ = true;
     caret_ = Decode(text).size();
     Show();
+    blinkStart_ = Object().OwnerScene().Clock().UnscaledNow();
+    PlaceCaret();
 }
 
 void InputField::OnDeselect() {
@@ -139,9 +175,11 @@ void InputField::Erase(bool forward) {
 }
 
 void InputField::OnUpdateSelected() {
-    EventSystem* events = EventSystem::Current();
+    EventSystem* events = EventSystem::Of(Object().OwnerScene());
     const Input* input = events ? events->CurrentInput() : nullptr;
     if (!input || !focused_) return;
+    const size_t caretBefore = caret_;
+    const std::string textBefore = text;
     for (const std::string& key : input->KeysPressed()) {
         const size_t length = Decode(text).size();
         if (key == "Backspace") {
@@ -162,6 +200,28 @@ void InputField::OnUpdateSelected() {
         }
     }
     if (!input->Text().empty()) Insert(input->Text());
+    // The caret shows at once after a move or an edit, then blinks.
+    if (caret_ != caretBefore || text != textBefore) {
+        blinkStart_ = Object().OwnerScene().Clock().UnscaledNow();
+    }
+    PlaceCaret();
+}
+
+void InputField::PlaceCaret() {
+    SceneObject* caret = caretObject_.TryGet();
+    Text* label = textComponent.TryGet();
+    if (!caret || !label) return;
+    const double shown = Object().OwnerScene().Clock().UnscaledNow() - blinkStart_;
+    const bool lit =
+        caretBlinkRate <= 0.0f || std::fmod(shown, caretBlinkRate) < caretBlinkRate * 0.5;
+    caret->SetActive(focused_ && lit);
+    if (!focused_) return;
+    const std::vector<CaretStop>& stops = label->Report().caretStops;
+    if (stops.empty()) return;
+    const CaretStop& stop = stops[std::min(caret_, stops.size() - 1)];
+    const Rect rect = label->Transform().LocalRect();
+    caret->Transform().SetSizeDelta({caretWidth, stop.height});
+    caret->Transform().SetAnchoredPosition(stop.at - rect.Center());
 }
 
 void InputField::Show() {
@@ -173,6 +233,7 @@ void InputField::Show() {
         }
     }
     if (Graphic* hint = placeholder.TryGet()) hint->SetEnabled(text.empty() && !focused_);
+    PlaceCaret();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/input/CanvasRaycaster.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/GlyphAnimator.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Layout.h"
@@ -72,6 +73,7 @@ void RegisterWidgetTypes(TypeRegistry& registry) {
     registry.Add<GridLayoutGroup>("GridLayoutGroup");
     registry.Add<ContentSizeFitter>("ContentSizeFitter");
     registry.Add<InputField>("InputField");
+    registry.Add<Dropdown>("Dropdown");
     registry.Add<GlyphAnimator>("GlyphAnimator");
 }
 

@@ -1,0 +1,75 @@
+#include "foundation/scene/SceneObjectExtension.h"
+
+namespace foundation {
+
+int LayerMaskExtension::GetLayerIndex(int32_t mask) {
+    for (int i = 0; i < 32; ++i) {
+        if ((mask >> i) == 1) return i;
+    }
+    engine::Log::Error("获取layermask的序号时出错");
+    return -1;
+}
+
+int32_t LayerUtil::GetLayerMaskByIndex(const std::vector<int>& indices) {
+    uint32_t mask = 0;
+    for (int index : indices) mask |= 1u << (index & 31);
+    return static_cast<int32_t>(mask);
+}
+
+namespace SceneObjectExtension {
+
+std::vector<engine::SceneObject*> CreateChild(engine::SceneObject& obj, std::string_view pathName,
+                                              char splitChar) {
+    std::vector<engine::SceneObject*> made;
+    engine::Scene& scene = obj.OwnerScene();
+    size_t start = 0;
+    while (true) {
+        size_t end = pathName.find(splitChar, start);
+        std::string_view part = pathName.substr(start, end - start);
+        engine::SceneObject& child = scene.CreateObject(std::string(part));
+        if (!made.empty()) child.Transform().SetParent(&made.back()->Transform(), true);
+        made.push_back(&child);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    made.front()->Transform().SetParent(&obj.Transform(), true);
+    return made;
+}
+
+std::string Path(const engine::SceneObject& obj) { return "/" + obj.Path(); }
+
+engine::SceneObject& Root(engine::SceneObject& obj) {
+    engine::SceneObject* root = &obj;
+    while (root->Parent()) root = root->Parent();
+    return *root;
+}
+
+int Depth(const engine::SceneObject& obj) {
+    int depth = 0;
+    for (const engine::SceneObject* o = obj.Parent(); o; o = o->Parent()) ++depth;
+    return depth;
+}
+
+void SetLayer(engine::SceneObject& obj, int32_t mask) {
+    obj.SetLayer(LayerMaskExtension::GetLayerIndex(mask));
+}
+
+void SetLayerRecursion(engine::SceneObject& obj, int32_t mask) {
+    SetLayer(obj, mask);
+    for (engine::SceneObject* child : obj.Children()) SetLayerRecursion(*child, mask);
+}
+
+void SetLyaerRecursion(engine::SceneObject& obj, int layer) {
+    obj.SetLayer(layer);
+    for (engine::SceneObject* child : obj.Children()) SetLyaerRecursion(*child, layer);
+}
+
+void SetTag(engine::SceneObject& obj, std::string tag) { obj.SetTag(std::move(tag)); }
+
+void SetTagRecursion(engine::SceneObject& obj, const std::string& tag) {
+    obj.SetTag(tag);
+    for (engine::SceneObject* child : obj.Children()) SetTagRecursion(*child, tag);
+}
+
+}  // namespace SceneObjectExtension
+}  // namespace foundation
