@@ -3,6 +3,11 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/config/Configs.h"
 #include "ui/config/EffectController.h"
+#include "ui/scene/Actors.h"
+#include "ui/scene/DragDrop.h"
+#include "ui/scene/SceneSkins.h"
+#include "ui/scene/ShelfViews.h"
+#include "ui/scene/TableViews.h"
 #include "ui/widgets/Motion.h"
 #include "ui/widgets/ScrollLoop.h"
 #include "ui/widgets/Widgets.h"
@@ -97,6 +102,31 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<ImageAnimtion>("ImageAnimtion");
     types.Add<InputEffectController>("InputEffectController");
     types.Add<LinePointMoveCtr>("LinePointMoveCtr");
+
+    types.Add<DragableComponent>("DragableComponent");
+    types.Add<DropMask>("DropMask");
+    types.Add<DragingHandler>("DragingHandler");
+    types.Add<ElementItemView>("ElementItemView");
+    types.Add<TableSlotItem>("TableSlotItem");
+    types.Add<TableSlotItemController>("TableSlotItemController");
+    types.Add<FloorActor>("FloorActor");
+    types.Add<DeleteSlotItem>("DeleteSlotItem");
+    types.Add<ShelElementItem>("ShelElementItem");
+    types.Add<ShelfSlotItem>("ShelfSlotItem");
+    types.Add<ShelfItemView>("ShelfItemView");
+    types.Add<ShelItemController>("ShelItemController");
+    types.Add<AvatarItem>("AvatarItem");
+    types.Add<AvatarCtr>("AvatarCtr");
+    types.Add<ShelfAvatarCtr>("ShelfAvatarCtr");
+    types.Add<SceneState>("SceneState");
+    types.Add<SceneEffectCtrl>("SceneEffectCtrl");
+    types.Add<EarningTextView>("EarningTextView");
+    types.Add<ActorModel>("ActorModel");
+    types.Add<Actor>("Actor");
+    types.Add<CustomerActor>("CustomerActor");
+    types.Add<ActorFactory>("ActorFactory");
+    types.Add<DoorAnimator>("DoorAnimator");
+    types.Add<FootOrder>("FootOrder");
     types.Add<AudioManager>("AudioManager");
     types.Add<AudioPlayComponent>("AudioPlayComponent");
 }
