@@ -13,6 +13,7 @@
 #include "framework/model/ModuleManager.h"
 #include "framework/save/EnginePreferenceStore.h"
 #include "shop/Register.h"
+#include "ui/Register.h"
 #include "vocabulary/Register.h"
 
 #include "engine/EngineTypes.h"
@@ -153,6 +154,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     services::RegisterTypes(types);
     shop::RegisterTypes(types);
     kit::RegisterTypes(types);
+    ui::RegisterTypes(types);
     linkgame::RegisterTypes(types);
     RegisterTypes(types);
 }

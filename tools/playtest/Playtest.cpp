@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "services/core/Backends.h"
 #include "services/platform/UrlHandler.h"
+#include "ui/window/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -87,6 +88,8 @@ Playtest::Playtest(const app::Options& options) : options_(options) {
         {"language", [this](const Command& c, std::string& e) { return Language(c, e); }},
         {"monkey", [this](const Command& c, std::string& e) { return Monkey(c, e); }},
         {"bench", [this](const Command& c, std::string& e) { return Bench(c, e); }},
+        {"open", [this](const Command& c, std::string& e) { return Open(c, e); }},
+        {"back", [this](const Command& c, std::string& e) { return Back(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
              std::printf("%s\n", State().c_str());
@@ -200,9 +203,58 @@ void Playtest::Frames(int count) {
 
 std::string Playtest::State() {
     engine::Runtime& run = game_->Run();
-    return fmt::format("{{\"frame\":{},{},\"objects\":{},\"errors\":{},\"language\":{}}}", frame_,
-                       ShopStateKeys(), run.World().ObjectCount(), errors_,
-                       JsonText(run.Texts().Language()));
+    std::string seen = "[";
+    if (ui::UIManager* manager = ui::UIManager::Instance()) {
+        for (vocabulary::WindowType type : manager->WindowsSeen()) {
+            seen += (seen.size() > 1 ? "," : "") + JsonText(ui::UIManager::TypeName(type));
+        }
+    }
+    seen += "]";
+    const std::string window = ui::UIManager::TypeName(ui::UIManager::CurrentWindowType());
+    return fmt::format(
+        "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},\"objects\":{},\"errors\":{},"
+        "\"language\":{}}}",
+        frame_, JsonText(window), seen, ShopStateKeys(), run.World().ObjectCount(), errors_,
+        JsonText(run.Texts().Language()));
+}
+
+bool Playtest::Open(const Command& c, std::string& error) {
+    if (c.args.size() != 1) {
+        error = "usage: open WINDOW";
+        return false;
+    }
+    const auto* names = game_->Run().Types().FindEnum<vocabulary::WindowType>();
+    const auto type = names ? names->Parse(c.args[0]) : std::nullopt;
+    if (!type || *type == 0) {
+        error = fmt::format("'{}' is not a window", c.args[0]);
+        return false;
+    }
+    ui::UIManager* manager = ui::UIManager::Instance();
+    if (!manager) {
+        error = "this scene has no window manager";
+        return false;
+    }
+    if (!manager->ShowView(static_cast<vocabulary::WindowType>(*type), {})) {
+        error = fmt::format("the window {} has no template", c.args[0]);
+        return false;
+    }
+    Step();
+    return true;
+}
+
+bool Playtest::Back(const Command& c, std::string& error) {
+    if (!c.args.empty()) {
+        error = "usage: back";
+        return false;
+    }
+    ui::UIManager* manager = ui::UIManager::Instance();
+    if (!manager) {
+        error = "this scene has no window manager";
+        return false;
+    }
+    manager->Back();
+    Step();
+    return true;
 }
 
 std::optional<glm::vec2> Playtest::Resolve(const std::string& target, std::string& error,

@@ -61,6 +61,8 @@ private:
     bool Language(const Command& c, std::string& error);
     bool Monkey(const Command& c, std::string& error);
     bool Bench(const Command& c, std::string& error);
+    bool Open(const Command& c, std::string& error);
+    bool Back(const Command& c, std::string& error);
 
     app::Options options_;
     std::filesystem::path tempDir_;

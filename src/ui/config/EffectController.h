@@ -1,0 +1,37 @@
+// The component on every effect template: plays the effect's particle systems, sorts its renderers
+// above the canvas it sits in, and ends the effect after its duration.
+#pragma once
+
+#include "framework/behaviour/GameBehaviour.h"
+
+#include "engine/types/Fields.h"
+
+#include <functional>
+
+namespace ui {
+
+class EffectController : public framework::GameBehaviour {
+public:
+    enum class FinishAction { DeSpawn = 0, DeActive = 1, Destory = 2 };
+
+    static void Describe(engine::Type<EffectController>& type);
+
+    // 0 or less: the effect stays until someone finishes or returns it.
+    float Duration = 1.0f;
+    int sortingLayer = 0;
+    int sortingOrder = 1;
+    bool isAutoPlay = false;
+    FinishAction finishAction = FinishAction::DeSpawn;
+    std::function<void()> OnFinish;
+
+    void OnEnable() override;
+    void Play();
+    void SortOrder();
+    void SetLayer(int layer, int order);
+    void Finished();
+
+private:
+    engine::RoutineHandle timer_;
+};
+
+}  // namespace ui

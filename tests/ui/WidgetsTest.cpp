@@ -1,0 +1,91 @@
+#include "Harness.h"
+
+#include "ui/widgets/Widgets.h"
+
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <array>
+#include <tuple>
+
+using namespace ui;
+
+namespace {
+
+int calls = 0;
+
+class Counter : public engine::Component {
+public:
+    static void Describe(engine::Type<Counter>& type) { type.Method("Count", &Counter::Count); }
+    void Count() { ++calls; }
+};
+
+struct Widgets : ::testing::Test {
+    test::UiRun run;
+    void SetUp() override {
+        run.Types().Add<Counter>("Counter");
+        calls = 0;
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) run.Frame();
+    }
+};
+
+TEST_F(Widgets, ADelayedActionRunsOnceMoreThanItsRepeats) {
+    const std::pair<int, int> cases[] = {{2, 3}, {0, 1}, {-1, 10}};
+    for (auto [repeats, runs] : cases) {
+        calls = 0;
+        engine::SceneObject* object = run.Make(
+            fmt::format("<Object name='Timer'><Counter/>"
+                        "<DelayAction delay='1' repeat_time='{}' action='Counter.Count'/></Object>",
+                        repeats));
+        Seconds(10.2);
+        EXPECT_EQ(calls, runs) << repeats;
+        run.runtime.World().DestroyImmediate(*object);
+    }
+}
+
+TEST_F(Widgets, SegmentedBarsFillTheirShares) {
+    const std::tuple<float, std::array<float, 4>> cases[] = {
+        {0.6f, {1, 1, 0.4f, 0}}, {0.0f, {0, 0, 0, 0}}, {1.0f, {1, 1, 1, 1}}};
+    for (const auto& [value, fills] : cases) {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(SliderGroup::Fill(i + 1, 4, value), fills[i], 1e-5) << value << " " << i;
+        }
+    }
+}
+
+TEST_F(Widgets, ACountdownShowsMinutesAndSecondsAndHidesAtZero) {
+    engine::SceneObject* object =
+        run.Make("<Object name='Clock'><Text text=''/><TimeColdDownComponent text='.'/></Object>");
+    auto* countdown = object->GetComponent<TimeColdDownComponent>();
+    auto* text = object->GetComponent<engine::Text>();
+    countdown->SetTime(65.5f);
+    EXPECT_EQ(text->GetText(), "01:05");
+    EXPECT_TRUE(text->Enabled());
+    countdown->SetTime(1.5f);
+    Seconds(2.1);
+    EXPECT_EQ(text->GetText(), "");
+    EXPECT_FALSE(text->Enabled());
+}
+
+TEST_F(Widgets, TappingAStarLightsItAndTheOnesBefore) {
+    engine::SceneObject* object = run.Make(
+        "<Object name='Stars'><StarGroups onValueChange='Counter.Count'/><Counter/>"
+        "<Object name='S0'><Image/><Button/><Object name='Lit'/></Object>"
+        "<Object name='S1'><Image/><Button/><Object name='Lit'/></Object>"
+        "<Object name='S2'><Image/><Button/><Object name='Lit'/></Object>"
+        "<Object name='S3'><Image/><Button/><Object name='Lit'/></Object></Object>");
+    auto* stars = object->GetComponent<StarGroups>();
+    stars->stars[2]->Press();
+    EXPECT_EQ(stars->Value, 3);
+    EXPECT_EQ(calls, 1);
+    std::vector<bool> lit;
+    for (auto* star : object->Children()) lit.push_back(star->Children().front()->ActiveSelf());
+    EXPECT_EQ(lit, (std::vector<bool>{true, true, true, false}));
+}
+
+}  // namespace
