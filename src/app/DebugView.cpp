@@ -104,6 +104,16 @@ void DebugView::OnStart() {
     auto& types = engine::Runtime::Current().Types();
     FillDropDown(action_dropdown.TryGet(), types.FindEnum<ValueType>());
     FillDropDown(ui_dropdown.TryGet(), types.FindEnum<vocabulary::WindowType>());
+    if (const auto& carried = engine::Runtime::Current().Service<Restarter>().carried) {
+        auto set = [](const engine::Ref<engine::Toggle>& toggle, bool on) {
+            if (toggle) toggle->SetIsOnWithoutNotify(on);
+        };
+        set(loadData, carried->loadData);
+        set(guideToggle, carried->openGuide);
+        set(storyToggle, carried->openStory);
+        set(fingerToggle, carried->showFinger);
+        if (abid_dropdown) abid_dropdown->SetValueWithoutNotify(carried->testGroupOption);
+    }
     if (button) button->onClick.AddListener([this] { OnAction(); });
     if (ui_button) ui_button->onClick.AddListener([this] { OnOpenWindow(); });
 }
@@ -176,7 +186,7 @@ void DebugView::OnOpenWindow() {
     const auto* names = engine::Runtime::Current().Types().FindEnum<vocabulary::WindowType>();
     const std::string& name = ui_dropdown->Options()[static_cast<size_t>(ui_dropdown->Value())];
     const auto type = names ? names->Parse(name) : std::nullopt;
-    if (type) manager->ShowView(static_cast<vocabulary::WindowType>(*type), {});
+    if (type && *type != 0) manager->ShowView(static_cast<vocabulary::WindowType>(*type), {});
 }
 
 bool DebugView::IsPlainFileName(const std::string& name) {
@@ -221,6 +231,7 @@ void DebugView::LoadScene() {
     switches.openGuide = on(guideToggle, framework::GameSetting::openGuide());
     switches.openStory = on(storyToggle, framework::GameSetting::openStory());
     switches.showFinger = on(fingerToggle, framework::GameSetting::showFinger());
+    switches.testGroupOption = abid_dropdown ? abid_dropdown->Value() : 0;
     if (panel) panel->SetActive(false);
     Restarter& restarter = engine::Runtime::Current().Service<Restarter>();
     if (restarter.request) restarter.request(switches);

@@ -24,6 +24,8 @@ namespace app {
 // How the debug window asks the game to start again (the Game sets it for each run).
 struct Restarter {
     std::function<void(RestartSwitches)> request;
+    // What the restart that made this run was asked for; the panel shows it again.
+    std::optional<RestartSwitches> carried;
 };
 
 class DebugView : public framework::GameBehaviour {

@@ -85,9 +85,9 @@ void Game::MakeRun() {
     run_ = std::make_unique<engine::Runtime>(options);
     RegisterAllTypes(run_->Types());
     JoinShopHooks();
-    run_->Service<Restarter>().request = [this](RestartSwitches switches) {
-        RequestRestart(switches);
-    };
+    Restarter& restarter = run_->Service<Restarter>();
+    restarter.request = [this](RestartSwitches switches) { RequestRestart(switches); };
+    restarter.carried = switches_;
 }
 
 void Game::Frame(double realSeconds) {

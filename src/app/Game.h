@@ -38,6 +38,7 @@ struct RestartSwitches {
     bool openGuide = true;
     bool openStory = true;
     bool showFinger = true;
+    int testGroupOption = 0;  // the debug window's test group: 0 keeps the saved one
 };
 
 class Game {

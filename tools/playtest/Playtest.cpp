@@ -93,6 +93,7 @@ Playtest::Playtest(const app::Options& options) : options_(options) {
         {"open", [this](const Command& c, std::string& e) { return Open(c, e); }},
         {"back", [this](const Command& c, std::string& e) { return Back(c, e); }},
         {"type", [this](const Command& c, std::string& e) { return Type(c, e); }},
+        {"key", [this](const Command& c, std::string& e) { return Key(c, e); }},
         {"choose", [this](const Command& c, std::string& e) { return Choose(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
@@ -484,6 +485,21 @@ bool Playtest::Type(const Command& c, std::string& error) {
     for (const std::string& word : c.args) text += (text.empty() ? "" : " ") + word;
     input_->TextEntered(text);
     Step();
+    return true;
+}
+
+bool Playtest::Key(const Command& c, std::string& error) {
+    double count = 1;
+    if (c.args.empty() || c.args.size() > 2 || (c.args.size() == 2 && !Seconds(c.args[1], count))) {
+        error = "usage: key NAME [COUNT]";
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        input_->KeyDown(c.args[0]);
+        Step();
+        input_->KeyUp(c.args[0]);
+        Step();
+    }
     return true;
 }
 

@@ -64,6 +64,7 @@ private:
     bool Open(const Command& c, std::string& error);
     bool Back(const Command& c, std::string& error);
     bool Type(const Command& c, std::string& error);
+    bool Key(const Command& c, std::string& error);
     bool Choose(const Command& c, std::string& error);
 
     app::Options options_;
