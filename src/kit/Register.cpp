@@ -5,6 +5,7 @@
 #include "kit/debug/LogViewer.h"
 #include "kit/input/UIEventListener.h"
 #include "kit/pool/PoolManager.h"
+#include "kit/render/Gizmos.h"
 #include "kit/timer/Delay.h"
 #include "kit/timer/TimeShare.h"
 #include "kit/timer/Timer.h"
@@ -13,6 +14,8 @@
 #include "kit/tween/TweenGroup.h"
 #include "kit/tween/UiTweens.h"
 #include "kit/ui/Markup.h"
+#include "kit/ui/ParticleSpwaner.h"
+#include "kit/ui/UIHelpers.h"
 #include "kit/window/UIController.h"
 #include "kit/window/UISorting.h"
 
@@ -142,6 +145,16 @@ void RegisterDebugTools(engine::TypeRegistry& types) {
     types.Add<MarkupTest>("MarkupTest");
 }
 
+void RegisterHelpers(engine::TypeRegistry& types) {
+    types.Add<Empty4Raycast>("Empty4Raycast");
+    types.Add<UIParticleScaler>("UIParticleScaler");
+    types.Add<ParticleSpwaner>("ParticleSpwaner");
+    types.Add<GizmosCube>("GizmosCube");
+    types.Add<GizmosCuboid>("GizmosCuboid");
+    types.Add<GizmosSphere>("GizmosSphere");
+    types.Add<UVMove>("UVMove");
+}
+
 }  // namespace
 
 void RegisterTypes(engine::TypeRegistry& types) {
@@ -152,6 +165,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<Delay>("Delay");
     types.Add<TimeShareBehaviour>("TimeShareBehaviour");
     types.Add<UIEventListener>("UIEventListener");
+    RegisterHelpers(types);
     RegisterDebugTools(types);
 }
 
