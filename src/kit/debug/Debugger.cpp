@@ -1,6 +1,7 @@
 #include "kit/debug/Debugger.h"
 
 #include "kit/debug/DebugHost.h"
+#include "kit/ui/Markup.h"
 
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
@@ -236,14 +237,15 @@ void Debugger::DrawConsole() {
         if (gui::Toggle(selected, "", engine::Color::White(), "select") && !selected)
             _currentLogIndex = index;
         gui::SameLine();
-        gui::Label(fmt::format("[{}] [{}] {}", entry.type, entry.time, entry.message),
-                   KindColor(entry.type));
+        gui::Label(
+            fmt::format("[{}] [{}] {}", entry.type, entry.time, Markup::Strip(entry.message)),
+            KindColor(entry.type));
     });
     gui::ScrollArea("entry", _scrollCurrentLogView, 100, [&] {
         if (_currentLogIndex < 0 || _currentLogIndex >= static_cast<int>(_logInformations.size()))
             return;
         const LogData& entry = _logInformations[static_cast<size_t>(_currentLogIndex)];
-        gui::Label(WithoutReturns(entry.message + "\r\n\r\n" + entry.stackTrace));
+        gui::Label(WithoutReturns(Markup::Strip(entry.message) + "\r\n\r\n" + entry.stackTrace));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "kit/debug/LogViewer.h"
 
+#include "kit/ui/Markup.h"
+
 #include "engine/scene/SceneObject.h"
 
 #include <vector>
@@ -124,7 +126,7 @@ void LogViewer::OnGui() {
     if (follow_) scroll_.y = -1;
     gui::ScrollList("lines", scroll_, 0, count, [&](int i) {
         const engine::LogEntry& line = lines_[static_cast<size_t>(i)];
-        gui::Label(line.message, LevelColor(line.level));
+        gui::Label(Markup::Strip(line.message), LevelColor(line.level));
     });
     gui::EndWindow();
 }

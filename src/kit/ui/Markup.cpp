@@ -60,6 +60,26 @@ MarkupAdapter Size(int size) {
     return MarkupAdapter(fmt::format("<size={}>", std::max(size, 1)), "</size>");
 }
 
+std::string Strip(std::string_view text) {
+    static constexpr std::string_view kTags[] = {"color=", "/color", "size=", "/size",
+                                                 "b>",     "/b>",    "i>",    "/i>"};
+    std::string out;
+    for (size_t at = 0; at < text.size();) {
+        const size_t close = text[at] == '<' ? text.find('>', at) : std::string_view::npos;
+        bool tag = false;
+        if (close != std::string_view::npos) {
+            const std::string_view inside = text.substr(at + 1, close - at);
+            for (std::string_view name : kTags) tag = tag || inside.rfind(name, 0) == 0;
+        }
+        if (tag) {
+            at = close + 1;
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
+}
+
 }  // namespace Markup
 
 void MarkupTest::Describe(engine::Type<MarkupTest>&) {}

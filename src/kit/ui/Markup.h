@@ -47,6 +47,8 @@ MarkupAdapter Color(const engine::Color& color);
 std::string ColorToMarkup(const engine::Color& color);
 // A size below 1 is written as 1.
 MarkupAdapter Size(int size);
+// The text without its colour, size, bold and italic tags, for places that draw plain text.
+std::string Strip(std::string_view text);
 
 // The engine's named colours as the markup presets write them.
 inline constexpr engine::Color YellowColor{1.0f, 0.92156857f, 0.015686279f, 1.0f};

@@ -155,6 +155,9 @@ TEST_F(Tools, MarkupWrapsInOrderWithTheLastAdapterOutermost) {
     EXPECT_EQ(MarkupAdapter("[%", "%]").ToString("a"), "[aaa]")
         << "every placeholder, the middle one included";
     EXPECT_EQ(MarkupExtension::ToMarkup(12, {Red()}), "<color=#ff0000ff>12</color>");
+    EXPECT_EQ(Strip("<color=green>[AD]</color> a<b> < 3 </b><i>x</i><size=2>y</size> <br>"),
+              "[AD] a < 3 xy <br>")
+        << "only the markup's own tags go";
     EXPECT_EQ(MarkupTest::Lines()[1],
               "[Markup 测试2]<size=12><i><color=#ffea04ff> 复合样式</color></i></size>"
               "<color=#ff00ffff> 洋红</color><i> 斜体</i><size=14><b> 加粗</b></size>");
