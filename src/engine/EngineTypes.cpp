@@ -33,6 +33,14 @@ bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
     }
     TextServices& text = TextServices::Of(run.World());
     text.fonts = &fonts;
+    // A new language reaches every label bound to a term, shown or hidden.
+    run.Texts().AddListener([&run] {
+        run.World().ForEachObject([](SceneObject& object) {
+            std::vector<Text*> labels;
+            object.GetComponents(labels);
+            for (Text* label : labels) label->ApplyTerm();
+        });
+    });
     AudioDevice& audio =
         AudioDevice::Start(run, options.sound ? AudioMode::Sound : AudioMode::Silent);
     audio.InstallLoader(run.Resources());
