@@ -1,6 +1,7 @@
 #include "Playtest.h"
 
 #include "AllocationCount.h"
+#include "Autoplay.h"
 #include "ShopState.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
@@ -90,6 +91,7 @@ Playtest::Playtest(const app::Options& options) : options_(options) {
         {"bench", [this](const Command& c, std::string& e) { return Bench(c, e); }},
         {"open", [this](const Command& c, std::string& e) { return Open(c, e); }},
         {"back", [this](const Command& c, std::string& e) { return Back(c, e); }},
+        {"autoplay", [this](const Command& c, std::string& e) { return PlayAlone(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
              std::printf("%s\n", State().c_str());
@@ -277,7 +279,11 @@ std::optional<glm::vec2> Playtest::Resolve(const std::string& target, std::strin
         return std::nullopt;
     }
     if (object) *object = found;
-    const engine::Transform& t = found->Transform();
+    return Resolve(*found, error);
+}
+
+std::optional<glm::vec2> Playtest::Resolve(engine::SceneObject& found, std::string&) {
+    const engine::Transform& t = found.Transform();
     if (t.IsRect()) {
         glm::vec3 corners[4];
         t.WorldCorners(corners);
@@ -358,6 +364,44 @@ bool Playtest::Drag(const Command& c, std::string& error) {
         Step();
     }
     Release(*to);
+    return true;
+}
+
+bool Playtest::TapObject(engine::SceneObject& target) {
+    std::string error;
+    auto point = Resolve(target, error);
+    if (!point || !Reachable(*point, &target, error)) return false;
+    Press(*point);
+    Release(*point);
+    return true;
+}
+
+bool Playtest::DragObject(engine::SceneObject& from, engine::SceneObject& to) {
+    std::string error;
+    auto a = Resolve(from, error);
+    auto b = Resolve(to, error);
+    if (!a || !b || !Reachable(*a, &from, error)) return false;
+    Press(*a);
+    constexpr int kMoves = 12;
+    for (int i = 1; i <= kMoves; ++i) {
+        input_->PointerMoved(*a + (*b - *a) * (static_cast<float>(i) / kMoves));
+        Step();
+    }
+    Release(*b);
+    return true;
+}
+
+bool Playtest::PlayAlone(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
+        error = "usage: autoplay SECONDS";
+        return false;
+    }
+    Autoplay player(Hands{
+        [this](engine::SceneObject& target) { return TapObject(target); },
+        [this](engine::SceneObject& from, engine::SceneObject& to) { return DragObject(from, to); },
+        [this](double wait) { Frames(static_cast<int>(std::lround(wait / kStep))); }});
+    player.Play(seconds);
     return true;
 }
 
