@@ -2,6 +2,7 @@
 
 #include "AllocationCount.h"
 #include "Autoplay.h"
+#include "MainScreenState.h"
 #include "ShopState.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
@@ -214,10 +215,10 @@ std::string Playtest::State() {
     seen += "]";
     const std::string window = ui::UIManager::TypeName(ui::UIManager::CurrentWindowType());
     return fmt::format(
-        "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},\"objects\":{},\"errors\":{},"
+        "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},{},\"objects\":{},\"errors\":{},"
         "\"language\":{}}}",
-        frame_, JsonText(window), seen, ShopStateKeys(), run.World().ObjectCount(), errors_,
-        JsonText(run.Texts().Language()));
+        frame_, JsonText(window), seen, ShopStateKeys(), MainScreenStateKeys(),
+        run.World().ObjectCount(), errors_, JsonText(run.Texts().Language()));
 }
 
 bool Playtest::Open(const Command& c, std::string& error) {
