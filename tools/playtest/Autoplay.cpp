@@ -30,6 +30,9 @@ constexpr double kTurnSeconds = 0.5;
 constexpr double kAdvertSeconds = 5.5;
 // A window that keeps the player this many turns is closed.
 constexpr int kTurnsOnAWindow = 8;
+// The same move made this many turns running, it rests for a while.
+constexpr int kTriesOfOneMove = 3;
+constexpr double kRestSeconds = 20;
 // Places kept free on the table so that new boxes and merges have room.
 constexpr int kFreePlacesToBuy = 2;
 
@@ -97,24 +100,43 @@ int Preference(const std::string& name) {
 void Autoplay::Play(double seconds) {
     const double end = clock_ + seconds;
     while (clock_ < end) {
-        if (!Turn()) last_.clear();
+        if (!Turn()) {
+            last_.clear();
+            repeats_ = 0;
+        }
         hands_.wait(kTurnSeconds);
         clock_ += kTurnSeconds;
     }
 }
 
+bool Autoplay::Resting(const std::string& action) const {
+    auto it = resting_.find(action);
+    return it != resting_.end() && it->second > clock_;
+}
+
+void Autoplay::Did(std::string action) {
+    repeats_ = action == last_ ? repeats_ + 1 : 0;
+    if (repeats_ >= kTriesOfOneMove) {
+        resting_[action] = clock_ + kRestSeconds;
+        repeats_ = 0;
+    }
+    last_ = std::move(action);
+}
+
 bool Autoplay::Tap(std::string_view identity) {
+    const std::string action = "tap " + std::string(identity);
     engine::SceneObject* target = Find(identity);
-    if (!target || !hands_.tap(*target)) return false;
-    last_ = "tap " + std::string(identity);
+    if (Resting(action) || !target || !hands_.tap(*target)) return false;
+    Did(action);
     return true;
 }
 
 bool Autoplay::Drag(std::string_view from, std::string_view to) {
+    const std::string action = "drag " + std::string(from) + " " + std::string(to);
     engine::SceneObject* a = Find(from);
     engine::SceneObject* b = Find(to);
-    if (!a || !b || !hands_.drag(*a, *b)) return false;
-    last_ = "drag " + std::string(from) + " " + std::string(to);
+    if (Resting(action) || !a || !b || !hands_.drag(*a, *b)) return false;
+    Did(action);
     return true;
 }
 

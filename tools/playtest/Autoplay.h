@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,9 @@ private:
 
     bool Tap(std::string_view identity);
     bool Drag(std::string_view from, std::string_view to);
+    // A player who sees the same move change nothing stops trying it for a while.
+    bool Resting(const std::string& action) const;
+    void Did(std::string action);
 
     Hands hands_;
     std::string last_;
@@ -52,6 +56,8 @@ private:
     double nextStoreVisit_ = 0;
     std::optional<double> advertSince_;
     int windowTurns_ = 0;
+    std::map<std::string, double> resting_;
+    int repeats_ = 0;
 };
 
 }  // namespace playtest
