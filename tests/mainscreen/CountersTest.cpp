@@ -23,8 +23,7 @@ TEST(ShopClock, RunsFromSixInTheMorningToMidnightOnA24HourFace) {
         const char* text;
         float angle;
     };
-    const Case cases[] = {
-        {1.0f, "06:00 am", 540}, {0.5f, "15:00 pm", 270}, {0.0f, "00:00 am", 0}};
+    const Case cases[] = {{1.0f, "06:00 am", 540}, {0.5f, "15:00 pm", 270}, {0.0f, "00:00 am", 0}};
     for (const Case& c : cases) {
         const double clock = PlayerStateView::ClockSeconds(c.dayLeft);
         EXPECT_EQ(PlayerStateView::ClockText(clock), c.text) << c.dayLeft;

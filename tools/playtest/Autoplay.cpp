@@ -95,6 +95,15 @@ int Preference(const std::string& name) {
     return -1;
 }
 
+engine::SceneObject* FindFinger(engine::SceneObject& root) {
+    if (!root.ActiveInHierarchy()) return nullptr;
+    if (root.Name().find("Finger") == 0) return &root;
+    for (engine::SceneObject* child : root.Children()) {
+        if (engine::SceneObject* found = FindFinger(*child)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Autoplay::Play(double seconds) {
@@ -150,7 +159,21 @@ bool Autoplay::Turn() {
     advertSince_.reset();
     if (ui::UIManager::CurrentWindowType() != WindowType::Main) return OnWindow();
     windowTurns_ = 0;
+    if (vocabulary::ScreenState::Current().guiding && FollowGuide()) return true;
     return OnMain();
+}
+
+// The guide points with a finger at what to touch next, or waits for a tap on its words.
+bool Autoplay::FollowGuide() {
+    ui::UIManager* manager = ui::UIManager::Instance();
+    engine::SceneObject* guide = manager ? manager->GuideRoot.TryGet() : nullptr;
+    if (!guide || !guide->ActiveInHierarchy()) return false;
+    engine::SceneObject* finger = FindFinger(*guide);
+    if (finger) {
+        last_ = "tap the guide's finger";
+        return hands_.tapAt(glm::vec2(finger->Transform().Position()));
+    }
+    return false;
 }
 
 bool Autoplay::OnWindow() {

@@ -21,6 +21,8 @@ struct Hands {
     // Each answers false, doing nothing, when the target is hidden or covered.
     std::function<bool(engine::SceneObject& target)> tap;
     std::function<bool(engine::SceneObject& from, engine::SceneObject& to)> drag;
+    // A tap on a point of the design (from its centre, y up), whatever is there.
+    std::function<bool(glm::vec2 point)> tapAt;
     std::function<void(double seconds)> wait;
 };
 
@@ -36,6 +38,7 @@ private:
     bool Turn();
     bool OnWindow();
     bool OnMain();
+    bool FollowGuide();
     bool OpenBox();
     bool Merge();
     bool Shelve();

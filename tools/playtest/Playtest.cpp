@@ -401,6 +401,11 @@ bool Playtest::PlayAlone(const Command& c, std::string& error) {
     Autoplay player(Hands{
         [this](engine::SceneObject& target) { return TapObject(target); },
         [this](engine::SceneObject& from, engine::SceneObject& to) { return DragObject(from, to); },
+        [this](glm::vec2 point) {
+            Press(point);
+            Release(point);
+            return true;
+        },
         [this](double wait) { Frames(static_cast<int>(std::lround(wait / kStep))); }});
     player.Play(seconds);
     return true;
