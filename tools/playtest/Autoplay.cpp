@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include "linkgame/LinkBoard.h"
+#include "linkgame/LinkGameTrigger.h"
 #include "shop/components/ShopComponent.h"
 #include "shop/components/StoreComponent.h"
 #include "shop/model/GameModel.h"
@@ -95,6 +97,15 @@ int Preference(const std::string& name) {
     return -1;
 }
 
+template <class T>
+T* FindActive() {
+    T* found = nullptr;
+    engine::Runtime::Current().World().ForEachObject([&](engine::SceneObject& object) {
+        if (!found && object.ActiveInHierarchy()) found = object.GetComponent<T>();
+    });
+    return found;
+}
+
 engine::SceneObject* FindFinger(engine::SceneObject& root) {
     if (!root.ActiveInHierarchy()) return nullptr;
     if (root.Name().find("Finger") == 0) return &root;
@@ -157,6 +168,7 @@ bool Autoplay::Turn() {
         return hands_.tap(*advert);
     }
     advertSince_.reset();
+    if (PlayLinkGame()) return true;
     if (ui::UIManager::CurrentWindowType() != WindowType::Main) return OnWindow();
     windowTurns_ = 0;
     if (vocabulary::ScreenState::Current().guiding && FollowGuide()) return true;
@@ -213,9 +225,45 @@ bool Autoplay::OnWindow() {
     return false;
 }
 
+// Two equal tiles that a line of at most two turns joins are tapped one after the other.
+bool Autoplay::PlayLinkGame() {
+    if (pairedTile_) {
+        engine::SceneObject* second = pairedTile_;
+        pairedTile_ = nullptr;
+        if (second->ActiveInHierarchy() && hands_.tap(*second)) {
+            last_ = "tap the second tile";
+            return true;
+        }
+    }
+    linkgame::LinkBoard* board = FindActive<linkgame::LinkBoard>();
+    if (!board) return false;
+    auto path = board->CheckIsAnyLink();
+    if (!path || path->empty()) return false;
+    linkgame::LinkItem* first = board->GetItemByPoint(path->front().a);
+    linkgame::LinkItem* second = board->GetItemByPoint(path->back().b);
+    if (!first || !second || !hands_.tap(first->Object())) return false;
+    pairedTile_ = &second->Object();
+    last_ = "tap the first tile";
+    return true;
+}
+
+bool Autoplay::StartLinkGame() {
+    auto* trigger = FindActive<linkgame::LinkGameTrigger>();
+    if (!trigger || !trigger->view || !trigger->view->ActiveInHierarchy()) return false;
+    std::vector<engine::SceneObject*> buttons;
+    Buttons(*trigger->view, buttons);
+    for (engine::SceneObject* button : buttons) {
+        if (hands_.tap(*button)) {
+            last_ = "tap the link game's offer";
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Autoplay::OnMain() {
-    return OpenBox() || Merge() || Shelve() || TakeRewards() || UpgradeStore() || Buy() ||
-           MakeRoom();
+    return StartLinkGame() || OpenBox() || Merge() || Shelve() || TakeRewards() || UpgradeStore() ||
+           Buy() || MakeRoom();
 }
 
 bool Autoplay::OpenBox() {

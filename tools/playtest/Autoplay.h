@@ -39,6 +39,8 @@ private:
     bool OnWindow();
     bool OnMain();
     bool FollowGuide();
+    bool PlayLinkGame();
+    bool StartLinkGame();
     bool OpenBox();
     bool Merge();
     bool Shelve();
@@ -61,6 +63,8 @@ private:
     int windowTurns_ = 0;
     std::map<std::string, double> resting_;
     int repeats_ = 0;
+    // The second tile of a pair, tapped on the next turn.
+    engine::SceneObject* pairedTile_ = nullptr;
 };
 
 }  // namespace playtest
