@@ -27,6 +27,14 @@ void Selectable::Describe(Type<Selectable>& type) {
     type.Field("releaseDuration", &Selectable::releaseDuration, Optional);
 }
 
+void Selectable::SetColors(const ColorBlock& colors) {
+    normalColor = colors.normal;
+    highlightedColor = colors.highlighted;
+    pressedColor = colors.pressed;
+    disabledColor = colors.disabled;
+    if (Created() && transition == Transition::ColorTint) Refresh(true);
+}
+
 Graphic* Selectable::TargetGraphic() const { return targetGraphic.TryGet(); }
 
 void Selectable::OnCreate() {

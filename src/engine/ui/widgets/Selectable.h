@@ -20,6 +20,14 @@ class Type;
 enum class Transition { None, ColorTint, SpriteSwap, Scale };
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
+// The tint of each state, for the colour transition.
+struct ColorBlock {
+    Color normal = Color::White();
+    Color highlighted = Color{0.96f, 0.96f, 0.96f, 1.0f};
+    Color pressed = Color{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabled = Color{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
 class Selectable : public Component,
                    public PointerDownHandler,
                    public PointerUpHandler,
@@ -34,6 +42,11 @@ public:
     bool IsInteractable() const;
     SelectionState State() const;
     Graphic* TargetGraphic() const;
+    ColorBlock Colors() const {
+        return {normalColor, highlightedColor, pressedColor, disabledColor};
+    }
+    // Shows the new tint of the current state at once.
+    void SetColors(const ColorBlock& colors);
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
