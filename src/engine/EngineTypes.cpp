@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/widgets/WidgetTypes.h"
+#include "engine/world/WorldTypes.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterInputTypes(types);
     RegisterWidgetTypes(types);
     RegisterAudioTypes(types);
+    RegisterWorldTypes(types);
 }
 
 bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
