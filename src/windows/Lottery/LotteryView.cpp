@@ -17,13 +17,15 @@
 #include "engine/tween/Tweens.h"
 #include "engine/types/TypeRegistry.h"
 
+#include <cmath>
+
 namespace windows {
 namespace {
 
 using vocabulary::RewardType;
 
 constexpr int kSectorDegrees = 60;
-constexpr int kFullTurn = 360;
+constexpr float kFullTurn = 360;
 constexpr double kSecondsPerHour = 3600;
 
 bool Guiding() { return vocabulary::ScreenState::Current().guiding; }
@@ -47,8 +49,11 @@ std::shared_ptr<GameConfig::Lottery> LotteryRowAt(
     return nullptr;
 }
 
-int LotteryTargetAngle(int sector, int turns) {
-    return sector * kSectorDegrees - turns * kFullTurn;
+float LotteryTargetAngle(int sector, int turns, float startDegrees) {
+    const float toSector =
+        std::fmod(startDegrees - static_cast<float>(sector * kSectorDegrees), kFullTurn);
+    const float rest = toSector < 0 ? toSector + kFullTurn : toSector;
+    return startDegrees - static_cast<float>(turns) * kFullTurn - rest;
 }
 
 std::shared_ptr<shop::RewardData> LotteryReward(const GameConfig::Lottery& row,
@@ -169,16 +174,16 @@ void LotteryView::StartDraw(bool isFree) {
     if (!result) return;
     const size_t slot = static_cast<size_t>(result->id() - 1);
     const int sector = slot < idMap.size() ? idMap[slot] : 0;
-    const int z = LotteryTargetAngle(sector, turns);
+    const float start = spin->Transform().LocalEulerAngles().z;
+    const float z = LotteryTargetAngle(sector, turns, start);
 
     isAnim = true;
     Show(mask.TryGet(), true);
     Show(lightEffect.TryGet(), true);
     ui::AudioManager::PlayClip(ui::AudioManager::Clip::抽奖, 1);
-    // Every degree of the way, so the turns are really made; the start is the wheel's present
-    // orientation, within one turn.
-    engine::Tweens::Rotate(spin->Transform(), glm::vec3(0.0f, 0.0f, static_cast<float>(z)),
-                           duration, engine::RotateMode::Full)
+    // Every degree of the way, so the turns are really made and the wheel stops on the prize.
+    engine::Tweens::Rotate(spin->Transform(), glm::vec3(0.0f, 0.0f, z), duration,
+                           engine::RotateMode::Full)
         .SetEase(ease)
         .OnComplete([this, result, isFree] {
             isAnim = false;

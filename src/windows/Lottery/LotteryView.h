@@ -33,8 +33,9 @@ namespace windows {
 // reaches the total.
 std::shared_ptr<GameConfig::Lottery> LotteryRowAt(
     const std::vector<std::shared_ptr<GameConfig::Lottery>>& rows, float r);
-// The wheel's end angle: the prize's sector under the pointer after `turns` full turns.
-int LotteryTargetAngle(int sector, int turns);
+// The wheel's end angle from where it stands: `turns` full turns clockwise, then on to the prize's
+// sector under the pointer.
+float LotteryTargetAngle(int sector, int turns, float startDegrees);
 // The prize of a row: nullptr for a kind the lottery does not know.
 std::shared_ptr<shop::RewardData> LotteryReward(const GameConfig::Lottery& row,
                                                 double offlineEarningSpeed);
