@@ -124,6 +124,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<ActorModel>("ActorModel");
     types.Add<Actor>("Actor");
     types.Add<CustomerActor>("CustomerActor");
+    types.Add<GameCustomer>("GameCustomer");
     types.Add<ActorFactory>("ActorFactory");
     types.Add<DoorAnimator>("DoorAnimator");
     types.Add<FootOrder>("FootOrder");

@@ -63,6 +63,7 @@ private:
     bool Bench(const Command& c, std::string& error);
     bool Open(const Command& c, std::string& error);
     bool Back(const Command& c, std::string& error);
+    bool Give(const Command& c, std::string& error);
 
     app::Options options_;
     std::filesystem::path tempDir_;
