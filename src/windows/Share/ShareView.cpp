@@ -4,6 +4,7 @@
 
 #include "ui/audio/AudioManager.h"
 
+#include "services/core/Backends.h"
 #include "services/share/ScreenCaptureUtil.h"
 #include "services/share/ShareSDKManager.h"
 
@@ -93,10 +94,17 @@ void ShareView::OnShow() {
 }
 
 void ShareView::CaptureScreenshot() {
-    engine::Camera* camera = engine::Camera::Main(engine::Runtime::Current().World());
-    if (!camera) return;
-    services::ScreenCaptureUtil::CaptureRect rect{0, 0, kPhotoWidth, kPhotoHeight};
-    cur_tex = services::ScreenCaptureUtil::CaptureCamera(*camera, rect, "");
+    // The shop floor is drawn on a canvas, which the main camera alone leaves out, so the photo is
+    // the screen as the player saw it just before this window opened.
+    const auto& renderScreen = services::Backends::Current().RenderScreen();
+    if (renderScreen) {
+        Object().SetActive(false);
+        cur_tex = renderScreen();
+        Object().SetActive(true);
+    } else if (engine::Camera* camera = engine::Camera::Main(engine::Runtime::Current().World())) {
+        services::ScreenCaptureUtil::CaptureRect rect{0, 0, kPhotoWidth, kPhotoHeight};
+        cur_tex = services::ScreenCaptureUtil::CaptureCamera(*camera, rect, "");
+    }
     if (!cur_tex) return;
     if (logoTexture) {
         services::ScreenCaptureUtil::TextureCombin(*cur_tex, *logoTexture,
