@@ -13,6 +13,8 @@
 #include "engine/ui/widgets/WidgetTypes.h"
 #include "engine/world/WorldTypes.h"
 
+#include <vector>
+
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
@@ -35,6 +37,14 @@ bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
     }
     TextServices& text = TextServices::Of(run.World());
     text.fonts = &fonts;
+    // A change of language reaches every label of the scene at once, shown or hidden.
+    run.Texts().AddListener([&run] {
+        run.World().ForEachObject([](SceneObject& object) {
+            std::vector<Text*> labels;
+            object.GetComponents(labels);
+            for (Text* label : labels) label->ApplyTerm();
+        });
+    });
     AudioDevice& audio =
         AudioDevice::Start(run, options.sound ? AudioMode::Sound : AudioMode::Silent);
     audio.InstallLoader(run.Resources());

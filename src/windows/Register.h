@@ -1,4 +1,4 @@
-// Adds the feature windows' classes.
+// Adds the feature windows: their views and controllers.
 #pragma once
 
 namespace engine {

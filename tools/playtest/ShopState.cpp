@@ -34,6 +34,7 @@ std::shared_ptr<M> Loaded() {
 struct Observed {
     bool watching = false;
     int linkWins = 0;
+    double linkPaid = 0;  // money the link games paid, apart from the customers' own purchases
 };
 
 Observed& Seen() { return engine::Runtime::Current().Service<Observed>(); }
@@ -95,13 +96,13 @@ std::string ShopStateKeys() {
     return fmt::format(
         "\"guide\":{},\"finishedGuides\":{},\"day\":{},\"money\":{},\"totalMoney\":{},"
         "\"diamonds\":{},\"level\":{},\"storeLevel\":{},\"bestSnack\":{},\"table\":{},"
-        "\"buffs\":{},\"linkWins\":{}",
+        "\"buffs\":{},\"linkWins\":{},\"linkPaid\":{}",
         guiding, finished, game ? std::to_string(game->Day.Value()) : none,
         state ? Quoted(state->CurrentMoney.Value().ToString()) : none,
         state ? Quoted(state->TotleMoney.Value().ToString()) : none,
         state ? std::to_string(state->Diamond.Value()) : none,
         state ? std::to_string(state->Level.Value()) : none, storeLevel, bestSnack, table, buffs,
-        Seen().linkWins);
+        Seen().linkWins, Seen().linkPaid);
 }
 
 void WatchShop() {
@@ -114,6 +115,13 @@ void WatchShop() {
                            ++Seen().linkWins;
                            return std::any();
                        });
+    // The checkout reports its takings with the doubled flag; a link game's payout comes alone.
+    auto& money = framework::EventManager::Instance().GetDispatcher<vocabulary::GameStateEvent>();
+    money.AddListener(framework::EventManager::KeyOf(vocabulary::GameStateEvent::OnEarnMoney),
+                      [](const engine::Args& args) {
+                          if (args.size() == 1) Seen().linkPaid += engine::ArgAt<double>(args, 0);
+                          return std::any();
+                      });
 }
 
 bool GiveSnack(int level, std::string& error) {

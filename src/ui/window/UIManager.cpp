@@ -2,6 +2,8 @@
 
 #include "ui/window/WindowParts.h"
 
+#include "shop/components/RewardComponent.h"
+
 #include "vocabulary/ScreenState.h"
 
 #include "engine/Runtime.h"
@@ -34,6 +36,7 @@ void UIManager::Describe(engine::Type<UIManager>& type) {
     type.Field("alertView", &UIManager::alertView, engine::Optional);
     type.Field("UIRoot", &UIManager::UIRoot);
     type.Field("GuideRoot", &UIManager::GuideRoot, engine::Optional);
+    type.Inject(&UIManager::rewardComponent);
     type.Method("Back", &UIManager::Back);
     type.Method("OnClickMask", &UIManager::OnClickMask);
 }
@@ -201,6 +204,9 @@ void UIManager::SetCurrentWin(UIWindow* window, bool isInit) {
         }
     }
     Dispatch(vocabulary::UIEvent::OnCurrentUIChange, {window});
+    // Back on the main window every reward still waiting is given, so that what a window granted
+    // (a buff, a skin) is in place before the actions queued for this moment run.
+    if (window->Type == WindowType::Main && rewardComponent) rewardComponent->ConfirmAllRewards();
 }
 
 void UIManager::SortWindowLayer() {

@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace shop {
+class RewardComponent;
+}
+
 namespace ui {
 
 class AlertView;
@@ -32,6 +36,7 @@ public:
     engine::Ref<AlertView> alertView;
     engine::Ref<engine::Canvas> UIRoot;
     engine::Ref<engine::SceneObject> GuideRoot;
+    shop::RewardComponent* rewardComponent = nullptr;
 
     UIWindow* ShowView(WindowType type, std::any view_data = {});
     void CloseView(UIWindow* window);
