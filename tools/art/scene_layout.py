@@ -57,15 +57,14 @@ def skins():
 def customers():
     kinds = ['bear', 'bunny', 'cat', 'duck', 'panda', 'fox']  # guest ids 1 to 6
     for n, k in enumerate(kinds, 1):
-        write(f'Actors/{n}.xml', f'''<!-- The {k}: feet at the origin, basket in its paw, a star over the basket once it holds snacks. -->
+        write(f'Actors/{n}.xml', f'''<!-- The {k}: feet at the origin, its basket drawn in its paw, a star over the basket once it holds snacks. -->
 <Object name="{k}" size="138 166">
-  <ActorModel body="Body" blasket="Body/Basket" stateSprite="Body/Basket/Full" TopPos="Top"/>
+  <ActorModel body="Body" stateSprite="Body/Basket/Full" TopPos="Top"/>
   <Object name="Shadow" size="110 26" position="0 2"><Image sprite="Sprites/Effects/glow-disc" color="#5A2D2233" raycastTarget="false"/></Object>
   <Object name="Body" size="138 166" pivot="0.5 0">
     <Image sprite="Sprites/Customers/customer-{k}" raycastTarget="false"/>
-    <Object name="Basket" size="56 56" position="-44 44">
-      <Image sprite="Sprites/Customers/basket-0" raycastTarget="false"/>
-      <Object name="Full" size="30 30" position="0 24"><Image sprite="Sprites/Effects/star" raycastTarget="false"/></Object>
+    <Object name="Basket" size="56 56" position="50 60">
+      <Object name="Full" size="34 34" position="0 30"><Image sprite="Sprites/Effects/star" raycastTarget="false"/></Object>
     </Object>
   </Object>
   <Object name="Top" position="0 176"/>
@@ -97,7 +96,7 @@ def element():
   <Object name="Back" size="114 114" position="0 11" active="false"><Image color="#FFFFFF66" raycastTarget="false"/></Object>
   <Object name="Boxing" size="164 144" active="false">
     <Object name="Shadow" size="124 124" position="4 4"><Image raycastTarget="false"/></Object>
-    <Object name="Box" size="124 124" position="0 8"><Image raycastTarget="false"/></Object>
+    <Object name="Box" size="124 124" position="0 8"><Image/></Object>
   </Object>
   <Object name="Merge" size="164 144" active="false">
     <Object name="Left" size="114 114" position="0 11"><Image raycastTarget="false"/></Object>
