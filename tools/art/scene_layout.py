@@ -250,7 +250,7 @@ def floor():
     a('      <Object name="Place" size="904 520"><AvatarItem id="0"/></Object>')
     a('    </Object>')
     a('    <Object name="Slots" stretch="0">')
-    a('      <TableSlotItemController identity="TableSlot"/>')
+    a('      <TableSlotItemController identity="CustomIdentity/TableSlot/"/>')
     for r, y in enumerate(SLOT_Y):
         for c, x in enumerate(SLOT_X):
             i = r * 5 + c

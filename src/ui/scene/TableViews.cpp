@@ -340,7 +340,9 @@ void TableSlotItemController::OnCreate() {
         auto* slot = child->GetComponent<TableSlotItem>();
         if (!slot || !child->ActiveSelf()) continue;
         slotItems.emplace_back(slot);
-        ViewIdentity::Register(*child, identity + std::to_string(index++));
+        framework::Identity own = identity;
+        own.localID = std::to_string(index++);
+        ViewIdentity::Register(*child, own.ID());
     }
     if (shop) {
         shop->tableSlots.OnAddItem.Add([this](const auto& slot) { UpdateItem(slot); }, this);

@@ -5,19 +5,20 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-bool FieldCodec<ui::Identity>::Parse(ui::Identity& value, std::string_view text,
-                                     FieldContext& context) {
+bool FieldCodec<framework::Identity>::Parse(framework::Identity& value, std::string_view text,
+                                            FieldContext& context) {
     const auto parts = detail::SplitFields(text, '/');
     if (parts.size() == 1) {
-        value = ui::Identity{true, "", "", std::string(detail::Trim(parts[0]))};
+        value = framework::Identity{true, "", "", std::string(detail::Trim(parts[0]))};
         return true;
     }
     if (parts.size() != 3) {
         context.Fail("an identity is 'type/value/localID' or 'localID'");
         return false;
     }
-    value = ui::Identity{false, std::string(detail::Trim(parts[0])),
-                         std::string(detail::Trim(parts[1])), std::string(detail::Trim(parts[2]))};
+    value = framework::Identity{false, std::string(detail::Trim(parts[0])),
+                                std::string(detail::Trim(parts[1])),
+                                std::string(detail::Trim(parts[2]))};
     return true;
 }
 }  // namespace engine
@@ -29,12 +30,16 @@ void ViewIdentity::Describe(engine::Type<ViewIdentity>& type) {
 }
 
 void ViewIdentity::Register(engine::SceneObject& obj, const std::string& key) {
-    obj.SetIdentity(key);
+    framework::IdentityManager::Instance().ReigsterIdentity(key, &obj);
 }
 
-void ViewIdentity::OnStart() { Register(Object(), Identity.Key()); }
+void ViewIdentity::OnStart() { Register(Object(), Identity.ID()); }
 
-void ViewIdentity::OnDestroy() { Register(Object(), ""); }
+void ViewIdentity::OnDestroy() {
+    if (framework::IdentityManager::Exists()) {
+        framework::IdentityManager::Instance().DereigsterIdentity(Identity.ID());
+    }
+}
 
 void UICloseBtn::Describe(engine::Type<UICloseBtn>&) {}
 

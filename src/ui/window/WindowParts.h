@@ -5,6 +5,8 @@
 
 #include "ui/window/UIWindow.h"
 
+#include "framework/identity/IdentityManager.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -13,25 +15,18 @@
 
 namespace ui {
 
-// A scene object's identity: global ones are known by localID alone, the others by type, value
-// and localID together ("WindowType" "Setting" "closeBtn").
-struct Identity {
-    bool isGlobalID = false;
-    std::string type;
-    std::string value;
-    std::string localID;
-
-    std::string Key() const { return isGlobalID ? localID : type + value + localID; }
-};
+using framework::Identity;
 
 }  // namespace ui
 
 namespace engine {
 // Authored as "type/value/localID", or as "localID" alone for a global identity.
 template <>
-struct FieldCodec<ui::Identity> {
-    static bool Parse(ui::Identity& value, std::string_view text, FieldContext& context);
-    static void Copy(ui::Identity& to, const ui::Identity& from, CloneMap&) { to = from; }
+struct FieldCodec<framework::Identity> {
+    static bool Parse(framework::Identity& value, std::string_view text, FieldContext& context);
+    static void Copy(framework::Identity& to, const framework::Identity& from, CloneMap&) {
+        to = from;
+    }
 };
 }  // namespace engine
 
@@ -42,11 +37,11 @@ class ViewIdentity : public engine::Component {
 public:
     static void Describe(engine::Type<ViewIdentity>& type);
 
-    ui::Identity Identity;
+    framework::Identity Identity;
 
     void OnStart() override;
     void OnDestroy() override;
-    // Registers obj under key now; an empty key forgets it.
+    // Registers obj under key with the identity manager now.
     static void Register(engine::SceneObject& obj, const std::string& key);
 };
 
