@@ -180,7 +180,7 @@ def floor():
     a('  <Canvas overrideSorting="true" sortingOrder="-100"/>')
     a('  <CanvasRaycaster/>')
     a('  <InputEffectController/>')
-    a('  <SceneState/>')
+    a('  <SceneState view_night="Back/Night"/>')
     a('  <SceneEffectCtrl earningBuffEffect="Stage/Checkout/Glow" linkGameWinEffect="Prefabs/Effects/LinkGameWin"/>')
     a('  <Object name="Back" stretch="0">')
     a('    <Object name="Floor" position="0 187" size="1080 646">')
@@ -214,6 +214,9 @@ def floor():
     for c in range(6):
         a(f'      <Object name="A{c}" size="180 124" position="{-450 + 180 * c} 0"><Image sprite="Sprites/Shop/awning" raycastTarget="false"/></Object>')
     a('    </Object>')
+    # Once every skin wears its night look, dusk falls on the back wall.
+    a(f'    <Object name="Night" position="{P(W(540, 290))}" size="1080 320" active="false">'
+      '<Image color="#1E1A5A66" raycastTarget="false"/></Object>')
     a(f'    <Object name="Decor" position="{P(W(1012, 640))}" size="100 140"><AvatarCtr type="Item"/>')
     a('      <Object name="Place" size="100 140"><AvatarItem id="0"/></Object>')
     a('    </Object>')

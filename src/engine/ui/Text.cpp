@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
 #include "engine/scene/Scene.h"
@@ -124,6 +125,17 @@ TextStyle Text::Style() const {
 void Text::OnEnable() {
     Graphic::OnEnable();
     ApplyTerm();
+    if (languageListener_ < 0 && Runtime::Exists()) {
+        languageListener_ = Runtime::Current().Texts().AddListener([this] { ApplyTerm(); });
+    }
+}
+
+void Text::OnDisable() {
+    if (languageListener_ >= 0 && Runtime::Exists()) {
+        Runtime::Current().Texts().RemoveListener(languageListener_);
+    }
+    languageListener_ = -1;
+    Graphic::OnDisable();
 }
 
 const TextReport& Text::Report() {

@@ -74,7 +74,9 @@ public:
     glm::vec2 PreferredSize() const override;
 
     const Texture* MainTexture() const override;
+    // While enabled, a label bound to a term follows the language.
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     void BuildMesh(Mesh& mesh) override;
@@ -98,6 +100,7 @@ private:
     engine::Color outlineColor_ = Color::FromBytes(0x5A, 0x2D, 0x22);
     bool thicken_ = true;
     TextReport report_;
+    int languageListener_ = -1;
     uint32_t atlasGeneration_ = 0;
 };
 
