@@ -4,6 +4,7 @@
 #include "ui/config/Configs.h"
 #include "ui/config/EffectController.h"
 #include "ui/scene/Actors.h"
+#include "ui/scene/Coins.h"
 #include "ui/scene/DragDrop.h"
 #include "ui/scene/SceneSkins.h"
 #include "ui/scene/ShelfViews.h"
@@ -127,6 +128,9 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<ActorFactory>("ActorFactory");
     types.Add<DoorAnimator>("DoorAnimator");
     types.Add<FootOrder>("FootOrder");
+    types.Add<CoinMovement>("CoinMovement");
+    types.Add<CoinSpawner>("CoinSpawner");
+    types.Add<CollectCoinsAnimtor>("CollectCoinsAnimtor");
     types.Add<AudioManager>("AudioManager");
     types.Add<AudioPlayComponent>("AudioPlayComponent");
 }
