@@ -9,6 +9,7 @@
 #include "ui/scene/SceneSkins.h"
 #include "ui/scene/ShelfViews.h"
 #include "ui/scene/TableViews.h"
+#include "ui/widgets/MoreWidgets.h"
 #include "ui/widgets/Motion.h"
 #include "ui/widgets/ScrollLoop.h"
 #include "ui/widgets/Widgets.h"
@@ -103,6 +104,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<ImageAnimtion>("ImageAnimtion");
     types.Add<InputEffectController>("InputEffectController");
     types.Add<LinePointMoveCtr>("LinePointMoveCtr");
+    types.Add<SliderController>("SliderController");
+    types.Add<SliderItem>("SliderItem");
+    types.Add<UILayoutFitter>("UILayoutFitter");
+    types.Add<TypewritingEffect>("TypewritingEffect");
+    types.Add<FollowTarget>("FollowTarget");
+    types.Add<ArrowAnimator>("ArrowAnimator");
 
     types.Add<DragableComponent>("DragableComponent");
     types.Add<DropMask>("DropMask");

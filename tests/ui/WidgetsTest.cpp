@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include "ui/scene/Coins.h"
+#include "ui/widgets/MoreWidgets.h"
 #include "ui/widgets/Widgets.h"
 
 #include "engine/scene/Scene.h"
@@ -111,6 +112,28 @@ TEST_F(Widgets, ASpawnerThrowsItsTapsAndRestsAfterTheLastCoinOfTheLast) {
     Seconds(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "first 2", "last 1", "last 2"}));
     EXPECT_FALSE(object->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Widgets, ATypewriterRevealsOneCharacterAStepAndEndsAStepAfterTheLast) {
+    engine::SceneObject* object = run.Make(
+        "<Object name='Talk'><Text text='零食shop很好吃'/><TypewritingEffect m_TimeSpace='0.25'/>"
+        "</Object>");
+    auto* text = object->GetComponent<engine::Text>();
+    auto* writer = object->GetComponent<TypewritingEffect>();
+    EXPECT_EQ(text->GetText(), "");
+    Seconds(0.8);
+    EXPECT_EQ(text->GetText(), "零食s");
+    int frames = 0;
+    while (writer->CurrentNum() < 9 && frames++ < 600) run.Frame();
+    EXPECT_NEAR(frames / 60.0 + 0.8, 9 * 0.25, 0.2);  // all shown after about 2.25 s
+    EXPECT_TRUE(writer->isShowing);
+    Seconds(0.3);
+    EXPECT_FALSE(writer->isShowing);
+    EXPECT_EQ(text->GetText(), "零食shop很好吃");
 }
 
 }  // namespace
