@@ -162,7 +162,8 @@ def shelf(a, pos, x, y):
         a('          </Object>')
     a('        </Object>')
     a('        <Object name="obstacle" size="232 224" active="false"><Image sprite="Sprites/Shop/crates" raycastTarget="false"/>')
-    a('          <Object name="Tag" size="150 56" position="0 -20"><Image sprite="Sprites/UI/pill" type="Sliced" color="#FFF6E0" raycastTarget="false"/>')
+    # The crates carry a blank sign; the level is written on it.
+    a('          <Object name="Tag" size="150 56" position="0 -36">')
     a('            <Object name="Label" size="150 56"><Text text="" fontSize="34" alignment="MiddleCenter" color="#EB4B4B" raycastTarget="false"/></Object></Object>')
     a('        </Object>')
     a('      </Object>')
