@@ -89,6 +89,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<TopBarView>("TopBarView");
     types.Add<AlertView>("AlertView");
     types.Add<WindowOpenBtn>("WindowOpenBtn");
+    types.Add<OpenUIComponten>("OpenUIComponten");
     types.Add<GreySpriteToggle>("GreySpriteToggle");
     types.Add<EffectController>("EffectController");
     types.Add<ScrollLoop>("ScrollLoop");

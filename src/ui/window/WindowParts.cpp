@@ -2,6 +2,13 @@
 
 #include "ui/window/UIManager.h"
 
+#include "shop/components/BuffComponent.h"
+#include "shop/components/RewardComponent.h"
+#include "shop/components/UnLockComponent.h"
+#include "shop/model/StateModel.h"
+
+#include "vocabulary/Events.h"
+
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -131,6 +138,9 @@ void WindowOpenBtn::Describe(engine::Type<WindowOpenBtn>& type) {
     type.Base<View>();
     type.Field("type", &WindowOpenBtn::type);
     type.Field("arg", &WindowOpenBtn::arg, engine::Optional);
+    type.Inject(&WindowOpenBtn::buffComponent);
+    type.Inject(&WindowOpenBtn::lockComponent);
+    type.Inject(&WindowOpenBtn::rewardComponent);
     type.Method("Open", &WindowOpenBtn::Open);
 }
 
@@ -144,18 +154,57 @@ void WindowOpenBtn::OnCreate() {
 }
 
 bool WindowOpenBtn::IsViewUnLock(WindowType windowType, const std::string& childName) {
-    (void)windowType;
-    (void)childName;
-    return true;
+    using vocabulary::MessageType;
+    using vocabulary::UnlockType;
+    const auto refuse = [this](MessageType message) {
+        Dispatch(vocabulary::GameEvent::GameMessage, {message});
+        return false;
+    };
+    const auto locked = [this](UnlockType feature) {
+        return lockComponent && !lockComponent->IsUnlock(feature);
+    };
+    switch (windowType) {
+        case WindowType::OffLineReward:
+            if (rewardComponent && rewardComponent->OffLineReward.Value() != 0) return true;
+            return refuse(MessageType::NoOffLineReward);
+        case WindowType::Menu:
+            if ((childName == "LotteryView" && locked(UnlockType::Lottery)) ||
+                (childName == "BoostsView" && locked(UnlockType::TimeMachine))) {
+                return refuse(MessageType::NeedUnLock);
+            }
+            return true;
+        case WindowType::ShopLevelUp:
+            return locked(UnlockType::ShopLevelUp) ? refuse(MessageType::NeedUnLock) : true;
+        default:
+            return true;
+    }
 }
 
 void WindowOpenBtn::Open() {
     if (!IsViewUnLock(type, arg)) return;
+    if (type == WindowType::AutoMerge && buffComponent &&
+        buffComponent->HasBuff(vocabulary::BuffType::AutoMerge)) {
+        return;
+    }
     UIManager* manager = UIManager::Instance();
     if (!manager) return;
     UIWindow* window = manager->ShowView(type, {});
     if (!window || arg.empty()) return;
     if (auto* panel = dynamic_cast<UIPanel*>(window)) panel->SetChildPanel(arg);
+}
+
+void OpenUIComponten::Describe(engine::Type<OpenUIComponten>& type) {
+    type.Base<framework::GameBehaviour>();
+    type.Field("type", &OpenUIComponten::type);
+    type.Field("child", &OpenUIComponten::child, engine::Optional);
+    type.Inject(&OpenUIComponten::stateModel);
+}
+
+void OpenUIComponten::OnPointerClick(engine::PointerEvent&) {
+    if (stateModel && stateModel->Vip.Value()) return;
+    UIManager* manager = UIManager::Instance();
+    UIWindow* window = manager ? manager->ShowView(type, {}) : nullptr;
+    if (window && !child.empty()) window->Object().SendMessage("SetChildPanel", {child});
 }
 
 void GreySpriteToggle::Describe(engine::Type<GreySpriteToggle>& type) {

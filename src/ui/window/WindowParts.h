@@ -13,6 +13,13 @@
 #include <functional>
 #include <string>
 
+namespace shop {
+class BuffComponent;
+class RewardComponent;
+class StateModel;
+class UnLockComponent;
+}  // namespace shop
+
 namespace ui {
 
 using framework::Identity;
@@ -90,10 +97,23 @@ public:
 
     WindowType type = WindowType::None;
     std::string arg;
+    shop::BuffComponent* buffComponent = nullptr;
+    shop::UnLockComponent* lockComponent = nullptr;
+    shop::RewardComponent* rewardComponent = nullptr;
 
     void OnCreate() override;
     bool IsViewUnLock(WindowType windowType, const std::string& childName);
     void Open();
+};
+
+// Opens a window, and sends it "SetChildPanel" with a page name; nothing while the player has VIP.
+class OpenUIComponten : public framework::GameBehaviour, public engine::PointerClickHandler {
+public:
+    static void Describe(engine::Type<OpenUIComponten>& type);
+    WindowType type = WindowType::None;
+    std::string child;
+    std::shared_ptr<shop::StateModel> stateModel;
+    void OnPointerClick(engine::PointerEvent& event) override;
 };
 
 // Paints an image grey (a closed tab) or as it was.
