@@ -37,14 +37,8 @@ bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
     }
     TextServices& text = TextServices::Of(run.World());
     text.fonts = &fonts;
-    // A change of language reaches every label of the scene at once, shown or hidden.
-    run.Texts().AddListener([&run] {
-        run.World().ForEachObject([](SceneObject& object) {
-            std::vector<Text*> labels;
-            object.GetComponents(labels);
-            for (Text* label : labels) label->ApplyTerm();
-        });
-    });
+    // Labels follow a change of language themselves: an enabled one hears it, and one that is
+    // hidden shows its term again when it is enabled.
     AudioDevice& audio =
         AudioDevice::Start(run, options.sound ? AudioMode::Sound : AudioMode::Silent);
     audio.InstallLoader(run.Resources());
