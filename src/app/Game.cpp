@@ -16,6 +16,7 @@
 #include "shop/Register.h"
 #include "ui/Register.h"
 #include "vocabulary/Register.h"
+#include "windows/Register.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
@@ -158,6 +159,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     ui::RegisterTypes(types);
     linkgame::RegisterTypes(types);
     mainscreen::RegisterTypes(types);
+    windows::RegisterTypes(types);
     RegisterTypes(types);
 }
 

@@ -21,7 +21,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
                                                  {"CloseLanter", Lantern::CloseLanter},
                                                  {"Null", Lantern::Null}});
 
-    types.Add<CollectCoinsAnimtor>("CollectCoinsAnimtor");
     types.Add<CounterView>("CounterView");
     types.Add<MoneyView>("MoneyView");
     types.Add<DiamondView>("DiamondView");

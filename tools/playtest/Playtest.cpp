@@ -92,6 +92,7 @@ Playtest::Playtest(const app::Options& options) : options_(options) {
         {"bench", [this](const Command& c, std::string& e) { return Bench(c, e); }},
         {"open", [this](const Command& c, std::string& e) { return Open(c, e); }},
         {"back", [this](const Command& c, std::string& e) { return Back(c, e); }},
+        {"give", [this](const Command& c, std::string& e) { return Give(c, e); }},
         {"autoplay", [this](const Command& c, std::string& e) { return PlayAlone(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
@@ -164,6 +165,8 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
         return 1;
     }
 
+    WatchShop();
+
     bool failed = false;
     for (const Command& command : commands) {
         if (quitAsked_) break;  // the game asked to end, as a player closing it would
@@ -219,6 +222,17 @@ std::string Playtest::State() {
         "\"language\":{}}}",
         frame_, JsonText(window), seen, ShopStateKeys(), MainScreenStateKeys(),
         run.World().ObjectCount(), errors_, JsonText(run.Texts().Language()));
+}
+
+bool Playtest::Give(const Command& c, std::string& error) {
+    double level = 0;
+    if (c.args.size() != 1 || !Seconds(c.args[0], level)) {
+        error = "usage: give LEVEL";
+        return false;
+    }
+    if (!GiveSnack(static_cast<int>(level), error)) return false;
+    Step();
+    return true;
 }
 
 bool Playtest::Open(const Command& c, std::string& error) {

@@ -64,6 +64,7 @@ private:
     bool Bench(const Command& c, std::string& error);
     bool Open(const Command& c, std::string& error);
     bool Back(const Command& c, std::string& error);
+    bool Give(const Command& c, std::string& error);
     bool PlayAlone(const Command& c, std::string& error);
     // A tap on an object's centre, when the raycast finds it there on top.
     bool TapObject(engine::SceneObject& target);

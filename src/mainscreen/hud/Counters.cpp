@@ -37,48 +37,6 @@ std::string Plain(double value) { return fmt::format("{:.0f}", std::trunc(value)
 
 }  // namespace
 
-void CollectCoinsAnimtor::Describe(engine::Type<CollectCoinsAnimtor>& type) {
-    type.Base<framework::GameBehaviour>();
-    type.Field("from", &CollectCoinsAnimtor::from);
-    type.Field("coinTemplate", &CollectCoinsAnimtor::coinTemplate);
-    type.Field("count", &CollectCoinsAnimtor::count, engine::Optional);
-    type.Field("duration", &CollectCoinsAnimtor::duration, engine::Optional);
-    type.Field("spread", &CollectCoinsAnimtor::spread, engine::Optional);
-}
-
-void CollectCoinsAnimtor::OnEnable() {
-    GameBehaviour::OnEnable();
-    if (!from || !coinTemplate) return;
-    engine::Random& random = engine::Runtime::Current().Rng();
-    const glm::vec3 start = from->Transform().Position();
-    const glm::vec3 end = Object().Transform().Position();
-    while (static_cast<int>(coins_.size()) < count) {
-        coins_.emplace_back(engine::Runtime::Current().Loader().Clone(*coinTemplate, &Object()));
-    }
-    float last = 0;
-    for (int i = 0; i < count; ++i) {
-        engine::SceneObject& coin = *coins_[i];
-        coin.SetActive(true);
-        const glm::vec3 scatter =
-            start + glm::vec3(random.Range(-spread, spread), random.Range(-spread, spread), 0);
-        coin.Transform().SetPosition(start);
-        coin.Transform().SetLocalScale(glm::vec3(0.6f));
-        const float delay = 0.04f * static_cast<float>(i);
-        engine::Tweens::Move(coin.Transform(), scatter, 0.25f).SetDelay(delay);
-        engine::Tweens::Scale(coin.Transform(), 1.0f, 0.25f).SetDelay(delay);
-        engine::Tweens::Move(coin.Transform(), end, duration - 0.25f)
-            .SetDelay(delay + 0.25f)
-            .SetEase(engine::EaseType::EaseInQuad);
-        last = std::max(last, delay + duration);
-    }
-    engine::Ref<engine::SceneObject> self(&Object());
-    DoAction(
-        [self] {
-            if (self) self->SetActive(false);
-        },
-        last);
-}
-
 void CounterView::Describe(engine::Type<CounterView>& type) {
     type.Base<framework::GameBehaviour>();
     type.Field("text", &CounterView::text);
@@ -119,7 +77,7 @@ void CounterView::Pulse() {
 
 void CounterView::QueueCoinFlight(int clip) {
     if (!collectCoinsAnimtor) return;
-    engine::Ref<CollectCoinsAnimtor> animtor = collectCoinsAnimtor;
+    engine::Ref<ui::CollectCoinsAnimtor> animtor = collectCoinsAnimtor;
     framework::TaskQueueManager::Instance().Enqueue(
         kAnimtorQueue,
         [animtor, clip] {

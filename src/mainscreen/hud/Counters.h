@@ -4,6 +4,8 @@
 // shows a price: it turns red while the player cannot pay. None of them keeps a copy of the model.
 #pragma once
 
+#include "ui/scene/Coins.h"
+
 #include "framework/behaviour/GameBehaviour.h"
 
 #include "shop/components/RewardComponent.h"
@@ -25,31 +27,13 @@ namespace mainscreen {
 // The queue on which the main screen's reward animations play one after another.
 inline constexpr const char* kAnimtorQueue = "Animtor";
 
-// Coins (or diamonds) that fly from `from` into this object when it is activated; the object
-// hides itself when the last one lands.
-class CollectCoinsAnimtor : public framework::GameBehaviour {
-public:
-    static void Describe(engine::Type<CollectCoinsAnimtor>& type);
-
-    engine::Ref<engine::SceneObject> from;
-    engine::Ref<engine::SceneObject> coinTemplate;
-    int count = 8;
-    float duration = 0.9f;
-    float spread = 90.0f;
-
-    void OnEnable() override;
-
-private:
-    std::vector<engine::Ref<engine::SceneObject>> coins_;
-};
-
 // Shared by the money and diamond counters: the label, its pulse and the queued coin flight.
 class CounterView : public framework::GameBehaviour {
 public:
     static void Describe(engine::Type<CounterView>& type);
 
     engine::Ref<engine::Text> text;
-    engine::Ref<CollectCoinsAnimtor> collectCoinsAnimtor;
+    engine::Ref<ui::CollectCoinsAnimtor> collectCoinsAnimtor;
     // How long the numbers take to roll to a new value; 0 jumps.
     float rollSeconds = 0.4f;
 
