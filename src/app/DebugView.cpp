@@ -208,13 +208,18 @@ std::optional<std::filesystem::path> DebugView::CaptureScreenshot() {
         engine::Log::Warning("A screenshot takes a plain file name, not \"{}\"", name);
         return std::nullopt;
     }
-    engine::Scene& world = engine::Runtime::Current().World();
-    const engine::Camera* camera = engine::Camera::Main(world);
-    if (!camera) return std::nullopt;
-    const glm::vec2 size = engine::gui::ScreenSize();
-    const services::ScreenCaptureUtil::CaptureRect rect{0, 0, size.x > 0 ? size.x : 540.0f,
-                                                        size.y > 0 ? size.y : 960.0f};
-    auto picture = services::ScreenCaptureUtil::CaptureCamera(*camera, rect, "");
+    // The shop is drawn on canvases, which the main camera alone leaves out: take the whole
+    // screen when the host can draw it, else what the camera sees.
+    std::shared_ptr<engine::Texture> picture;
+    if (const auto& renderScreen = services::Backends::Current().RenderScreen()) {
+        picture = renderScreen();
+    } else if (const engine::Camera* camera =
+                   engine::Camera::Main(engine::Runtime::Current().World())) {
+        const glm::vec2 size = engine::gui::ScreenSize();
+        const services::ScreenCaptureUtil::CaptureRect rect{0, 0, size.x > 0 ? size.x : 540.0f,
+                                                            size.y > 0 ? size.y : 960.0f};
+        picture = services::ScreenCaptureUtil::CaptureCamera(*camera, rect, "");
+    }
     const std::string file = name + ".png";
     if (!picture ||
         !services::ScreenCaptureUtil::SaveTexture(*picture, ScreenshotFolder().string(), file))

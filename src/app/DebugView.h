@@ -56,7 +56,7 @@ public:
     void OnOpenWindow();
     // Runs an action with a typed text; false when the text does not serve it.
     bool Run(ValueType action, const std::string& text);
-    // Saves the main camera's view as <name>.png in ScreenshotFolder(); nothing for an empty
+    // Saves the screen as <name>.png in ScreenshotFolder(); nothing for an empty
     // name or one that is not a plain file name. The path written, when written.
     std::optional<std::filesystem::path> CaptureScreenshot();
     // "ScreenShots" in the data folder: the desktop's writable stand-in for streaming assets.

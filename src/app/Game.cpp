@@ -2,6 +2,7 @@
 
 #include "kit/Register.h"
 #include "linkgame/Register.h"
+#include "mainscreen/Register.h"
 #include "services/Register.h"
 #include "services/analysis/AnalysisManager.h"
 #include "services/core/Backends.h"
@@ -18,6 +19,7 @@
 #include "shop/Register.h"
 #include "ui/Register.h"
 #include "vocabulary/Register.h"
+#include "windows/Register.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
@@ -234,6 +236,8 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     kit::RegisterTypes(types);
     ui::RegisterTypes(types);
     linkgame::RegisterTypes(types);
+    mainscreen::RegisterTypes(types);
+    windows::RegisterTypes(types);
     RegisterTypes(types);
     RegisterDebugTypes(types);
 }

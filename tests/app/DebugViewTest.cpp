@@ -141,8 +141,7 @@ TEST_F(DebugGame, OnlyTheDebugOptionBringsTheTools) {
 TEST_F(DebugGame, ActionsChangeTheGameOnlyWithATextThatServesThem) {
     Start(true);
     DebugView& view = *DebugView::Instance();
-    EXPECT_FALSE(view.Run(Action::LinkGame, "")) << "no link game in this scene yet";
-    game->Run().World().CreateObject("LinkGame").AddComponent<linkgame::LinkGameManager>();
+    ASSERT_NE(linkgame::LinkGameManager::Ins(), nullptr) << "the shop scene's link game";
     struct Case {
         Action action;
         const char* text;

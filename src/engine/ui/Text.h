@@ -75,6 +75,9 @@ public:
 
     const Texture* MainTexture() const override;
     void OnEnable() override;
+    // An enabled label hears every change of language and shows its term again at once.
+    void OnDisable() override;
+    void OnDestroy() override;
 
 protected:
     void BuildMesh(Mesh& mesh) override;
@@ -83,8 +86,11 @@ protected:
 private:
     FontLibrary* Fonts() const;
 
+    void StopHearingLanguage();
+
     std::string text_;
     std::string term_;
+    int languageListener_ = 0;
     std::vector<std::pair<std::string, std::string>> parameters_;
     int fontSize_ = 34;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;

@@ -6,6 +6,10 @@
 #include "kit/window/UIController.h"
 #include "kit/window/UISorting.h"
 
+#include "foundation/scene/BehaviourExtension.h"
+#include "foundation/scene/SceneObjectExtension.h"
+#include "foundation/scene/TransformExtension.h"
+
 #include "engine/scene/SceneObject.h"
 #include "engine/types/Fields.h"
 
@@ -16,18 +20,6 @@ namespace kit {
 void ParticleSpwaner::Describe(engine::Type<ParticleSpwaner>& type) {
     type.Field("Effect", &ParticleSpwaner::Effect, engine::Optional);
     type.Field("AutoPlay", &ParticleSpwaner::AutoPlay, engine::Optional);
-}
-
-float ParticleSpwaner::LongestParticleTime(engine::SceneObject& object) {
-    std::vector<engine::ParticleSystem*> systems;
-    object.GetComponentsInChildren(systems, true);
-    float longest = -1;
-    for (engine::ParticleSystem* system : systems) {
-        const float time =
-            system->StartDelay().Largest() + system->Duration() + system->StartLifetime().Largest();
-        longest = std::max(longest, time);
-    }
-    return longest;
 }
 
 void ParticleSpwaner::OnCreate() {
@@ -44,15 +36,16 @@ void ParticleSpwaner::Load() {
     if (_instance || !_pool) return;
     engine::SceneObject* made = _pool->Spawn(Effect.TryGet(), &Object());
     if (!made) return;
-    engine::Transform& placed = made->Transform();
-    placed.SetLocalPosition(glm::vec3(0.0f));
-    placed.SetLocalRotation(glm::quat(1, 0, 0, 0));
-    placed.SetLocalScale(glm::vec3(1.0f));
+    foundation::TransformExtension::ResetLocal(made->Transform());
     _instance = made;
     std::vector<engine::ParticleSystem*> systems;
     made->GetComponentsInChildren(systems, true);
     _particles.assign(systems.begin(), systems.end());
-    _particleTime = LongestParticleTime(*made);
+    // Every system of the effect counts, also one the template keeps switched off for now.
+    _particleTime = -1;
+    for (engine::ParticleSystem* system : systems)
+        _particleTime =
+            std::max(_particleTime, foundation::ParticleSystemExtension::GetTime(*system));
     made->SetActive(false);
 }
 
@@ -75,13 +68,9 @@ void ParticleSpwaner::Play(bool autoDespawn) {
     instance->SetActive(true);
     if (_particleTime > 0 && autoDespawn) {
         StopRoutine(_despawnRoutine);
-        _despawnRoutine = StartRoutine(UnloadAfter(_particleTime + 0.1f));
+        _despawnRoutine = foundation::BehaviourExtension::ExecuteDelay(
+            *this, [this] { Unload(); }, _particleTime + 0.1f, true);
     }
-}
-
-engine::Routine ParticleSpwaner::UnloadAfter(float time) {
-    co_await engine::Wait(time);
-    Unload();
 }
 
 void ParticleSpwaner::Unload() {
@@ -96,23 +85,26 @@ void ParticleSpwaner::Stop() {
     Unload();
 }
 
-engine::Routine ParticleSpwaner::SwitchEmission(float time, bool on) {
-    co_await engine::Wait(time);
-    for (auto& system : _particles) {
-        if (engine::ParticleSystem* live = system.TryGet()) live->SetEmissionEnabled(on);
-    }
+void ParticleSpwaner::SwitchEmission(float time, bool on) {
+    StopRoutine(_fadeRoutine);
+    _fadeRoutine = foundation::BehaviourExtension::ExecuteDelay(
+        *this,
+        [this, on] {
+            for (auto& system : _particles) {
+                if (engine::ParticleSystem* live = system.TryGet()) live->SetEmissionEnabled(on);
+            }
+        },
+        time, true);
 }
 
 void ParticleSpwaner::FadeIn(float time) {
     Play(false);
-    StopRoutine(_fadeRoutine);
-    _fadeRoutine = StartRoutine(SwitchEmission(time, true));
+    SwitchEmission(time, true);
 }
 
 void ParticleSpwaner::FadeOut(float time) {
     if (_particles.empty()) return;
-    StopRoutine(_fadeRoutine);
-    _fadeRoutine = StartRoutine(SwitchEmission(time, false));
+    SwitchEmission(time, false);
 }
 
 }  // namespace kit

@@ -17,8 +17,6 @@ namespace kit {
 class ParticleSpwaner : public engine::Component {
 public:
     static void Describe(engine::Type<ParticleSpwaner>& type);
-    // The longest play time of the systems on an object and below it; -1 when there are none.
-    static float LongestParticleTime(engine::SceneObject& object);
 
     engine::Ref<engine::SceneObject> Effect;
     bool AutoPlay = false;
@@ -38,8 +36,8 @@ public:
     float ParticleTime() const { return _particleTime; }
 
 private:
-    engine::Routine SwitchEmission(float time, bool on);
-    engine::Routine UnloadAfter(float time);
+    // Switches emission of every held system after time seconds of game time.
+    void SwitchEmission(float time, bool on);
 
     Pool* _pool = nullptr;
     engine::Ref<engine::SceneObject> _instance;

@@ -67,8 +67,9 @@ TEST_F(Helpers, TheSpawnerReturnsItsEffectAfterTheLongestParticleTime) {
         <Object name="Stage">
           <Object name="Spawner" active="false"><ParticleSpwaner Effect="Burst"/></Object>
           <Object name="Burst" active="false">
-            <ParticleSystem duration="1" startLifetime="0.5 1" playOnAwake="false"/>
-            <Object name="Smoke"><ParticleSystem duration="1.5" startLifetime="0.5"/></Object>
+            <ParticleSystem looping="false" duration="1" startDelay="0.5" startLifetime="0.5 1.5"
+                            playOnAwake="false"/>
+            <Object name="Smoke"><ParticleSystem looping="true" duration="5"/></Object>
           </Object>
         </Object>)");
     engine::SceneObject& holder = *root.Children()[0];
@@ -76,7 +77,8 @@ TEST_F(Helpers, TheSpawnerReturnsItsEffectAfterTheLongestParticleTime) {
     auto& spawner = *holder.GetComponent<ParticleSpwaner>();
     spawner.Play(true);
     ASSERT_NE(spawner.Instance(), nullptr);
-    EXPECT_FLOAT_EQ(spawner.ParticleTime(), 2.0f);
+    EXPECT_FLOAT_EQ(spawner.ParticleTime(), 2.0f)
+        << "delay and the longer lifetime; loops add nothing";
     engine::Ref<engine::SceneObject> effect = spawner.Instance();
     EXPECT_TRUE(effect->ActiveSelf());
     Frames(8);  // 2 s
