@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/GameManager.h"
 #include "framework/core/GameSetting.h"
+#include "framework/events/EventManager.h"
 #include "framework/model/ModuleManager.h"
 #include "framework/save/PreferenceStore.h"
 #include "framework/save/SerializeManager.h"
@@ -14,6 +15,7 @@
 #include "shop/guide/GuideModel.h"
 #include "shop/model/GameModel.h"
 #include "shop/model/StateModel.h"
+#include "vocabulary/Events.h"
 
 #include "engine/core/Log.h"
 #include "engine/gui/GuiLayer.h"
@@ -27,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -102,6 +105,16 @@ struct DebugGame : ::testing::Test {
         });
         return count;
     }
+    // Who listens to a few of the events that every part of the shop hears.
+    static size_t Listeners() {
+        auto& events = framework::EventManager::Instance();
+        return events.GetDispatcher(nullptr).ListenerCount(
+                   framework::EventManager::KeyOf(vocabulary::NamedEvent::OnGameInitFinshed)) +
+               events.GetDispatcher<vocabulary::GameStateEvent>().ListenerCount(
+                   framework::EventManager::KeyOf(vocabulary::GameStateEvent::OnEarnMoney)) +
+               events.GetDispatcher<vocabulary::GameEvent>().ListenerCount(
+                   framework::EventManager::KeyOf(vocabulary::GameEvent::OnAddCustomer));
+    }
     std::string SavedText() const {
         std::ifstream in(folder / "preferences.xml");
         std::stringstream text;
@@ -157,7 +170,17 @@ TEST_F(DebugGame, ActionsChangeTheGameOnlyWithATextThatServesThem) {
     };
     auto state = State();
     const engine::BigInt money = state->CurrentMoney.Value();
-    for (const Case& c : cases) EXPECT_EQ(view.Run(c.action, c.text), c.done) << c.text;
+    auto seen = [&] {
+        return std::make_tuple(state->Diamond.Value(), state->CurrentMoney.Value(),
+                               game->Run().Clock().TimeScale(), state->Level.Value());
+    };
+    for (const Case& c : cases) {
+        const auto before = seen();
+        EXPECT_EQ(view.Run(c.action, c.text), c.done) << c.text;
+        if (!c.done) {
+            EXPECT_EQ(seen(), before) << "a refused text changes nothing: " << c.text;
+        }
+    }
     Frames(120);
     EXPECT_EQ(state->Diamond.Value(), 500) << "set, not added";
     EXPECT_EQ(game->Run().Clock().TimeScale(), 2.5f) << "the engine's scale";
@@ -194,6 +217,8 @@ TEST_F(DebugGame, StartingAgainComesUpCleanWithTheChosenSwitches) {
         vocabulary::GuideStep::StartGuide);
     State()->Diamond.SetValue(777);
     Frames(6 * 60);
+    const size_t listeners = Listeners();
+    ASSERT_GT(listeners, 0u);
 
     // Without the save: a new game that reads and writes nothing, the panel as it was left.
     DebugView* view = DebugView::Instance();
@@ -206,6 +231,7 @@ TEST_F(DebugGame, StartingAgainComesUpCleanWithTheChosenSwitches) {
     WaitForStartUp();
     EXPECT_EQ(game->Restarts(), 1);
     EXPECT_EQ(StartUps(game->Run()), 1);
+    EXPECT_EQ(Listeners(), listeners) << "nothing of the old game still listens";
     EXPECT_EQ(State()->Diamond.Value(), 20) << "a new game";
     EXPECT_FALSE(framework::GameSetting::openGuide());
     EXPECT_FALSE(framework::GameSetting::openStory());
@@ -228,6 +254,7 @@ TEST_F(DebugGame, StartingAgainComesUpCleanWithTheChosenSwitches) {
     WaitForStartUp();
     EXPECT_EQ(game->Restarts(), 2);
     EXPECT_EQ(StartUps(game->Run()), 1);
+    EXPECT_EQ(Listeners(), listeners);
     EXPECT_EQ(State()->Diamond.Value(), 777);
     EXPECT_EQ(State()->ABID, 0) << "option 0 keeps the saved group";
     EXPECT_TRUE(errors.empty()) << errors.front();
