@@ -388,6 +388,8 @@ bool Playtest::Tap(const Command& c, std::string& error) {
     if (!point || !Reachable(*point, target, error)) return false;
     Press(*point);
     Release(*point);
+    // The debug GUI answers a press while it draws, so it shows the answer one frame later.
+    if (c.args[0].rfind("gui:", 0) == 0) Step();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
 namespace engine::gui {
@@ -139,8 +140,15 @@ void LabelAt(Rect pixels, std::string_view text, Color color, float pixelHeight)
     ImFont* font = ImGui::GetFont();
     ImDrawList* list = ImGui::GetForegroundDrawList();
     const ImVec2 at(pixels.x / scale.x, pixels.y / scale.y);
-    list->AddText(font, pixelHeight / scale.y, at, ImGui::ColorConvertFloat4ToU32(ToImGui(color)),
-                  text.data(), text.data() + text.size());
+    const float size = pixelHeight / scale.y;
+    // A dark shadow first, so that the label reads over whatever the game shows beneath it.
+    const float offset = std::max(1.0f, size / 16.0f);
+    const Color shadow{0, 0, 0, color.a * 0.8f};
+    list->AddText(font, size, ImVec2(at.x + offset, at.y + offset),
+                  ImGui::ColorConvertFloat4ToU32(ToImGui(shadow)), text.data(),
+                  text.data() + text.size());
+    list->AddText(font, size, at, ImGui::ColorConvertFloat4ToU32(ToImGui(color)), text.data(),
+                  text.data() + text.size());
 }
 
 }  // namespace engine::gui

@@ -54,7 +54,8 @@ void ScrollArea(std::string_view id, glm::vec2& scroll, float height,
 void ScrollList(std::string_view id, glm::vec2& scroll, float height, int count,
                 const std::function<void(int)>& row);
 
-// Text from the top left of a place on the screen, outside any window; rect in output pixels.
+// Text from the top left of a place on the screen, outside any window, with a dark shadow so
+// that it reads over any scene; rect in output pixels.
 void LabelAt(Rect pixels, std::string_view text, Color color, float pixelHeight);
 
 }  // namespace engine::gui

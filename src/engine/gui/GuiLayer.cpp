@@ -219,7 +219,10 @@ void GuiLayer::FeedText(std::string_view utf8) {
 
 bool GuiLayer::WantsPointer() const {
     MakeCurrent();
-    if (ImGui::GetIO().WantCaptureMouse) return true;
+    // A press that began on the GUI (a held button, a dragged window) stays with it. Otherwise
+    // only where the pointer is now counts: a touch lands far from where the last one left, and
+    // the GUI's own hover state still speaks of that old place.
+    if (ImGui::IsAnyItemActive()) return true;
     for (const gui::Rect& window : windows_) {
         if (pointer_.x >= window.x && pointer_.y >= window.y &&
             pointer_.x < window.x + window.width && pointer_.y < window.y + window.height)

@@ -103,8 +103,9 @@ void LogViewer::OnGui() {
     TakeMail();
     const glm::vec2 screen = gui::ScreenSize() / gui::Scale();
     if (!shown_) {
-        button_ = {screen.x - button_.width - 8, screen.y - button_.height - 8, button_.width,
-                   button_.height};
+        // On the right edge a little below the middle, clear of the bars along the top and
+        // bottom where games keep their own buttons.
+        button_ = {screen.x - button_.width - 8, screen.y * 0.53f, button_.width, button_.height};
         gui::BeginWindow(kButtonWindow, "LOG", button_);
         if (gui::Button("Log", {-1, 0}, engine::Color::White(), "open-log")) Show();
         gui::EndWindow();
