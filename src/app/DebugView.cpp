@@ -212,7 +212,13 @@ std::optional<std::filesystem::path> DebugView::CaptureScreenshot() {
     // screen when the host can draw it, else what the camera sees.
     std::shared_ptr<engine::Texture> picture;
     if (const auto& renderScreen = services::Backends::Current().RenderScreen()) {
+        // The game as it is, without the debug window over it.
+        engine::Transform* tools = panel ? panel->Transform().Parent() : nullptr;
+        engine::SceneObject* hidden =
+            tools && tools->Object().ActiveSelf() ? &tools->Object() : nullptr;
+        if (hidden) hidden->SetActive(false);
         picture = renderScreen();
+        if (hidden) hidden->SetActive(true);
     } else if (const engine::Camera* camera =
                    engine::Camera::Main(engine::Runtime::Current().World())) {
         const glm::vec2 size = engine::gui::ScreenSize();

@@ -206,6 +206,8 @@ TEST_F(DebugGame, ScreenshotsArePlainFileNamesInTheDataFolder) {
         EXPECT_EQ(view.Run(Action::Screenshot, name), saved) << name;
     }
     EXPECT_TRUE(fs::is_regular_file(folder / "ScreenShots" / "shot1.png"));
+    EXPECT_TRUE(view.panel->Transform().Parent()->Object().ActiveSelf())
+        << "the debug window, left out of the picture, is back";
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "ScreenShots"), {}), 1);
     EXPECT_FALSE(fs::exists(folder / "outside.png"));
     EXPECT_FALSE(fs::exists("/tmp/snack-shot.png"));
