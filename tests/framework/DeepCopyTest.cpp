@@ -8,9 +8,11 @@ using namespace framework;
 
 namespace {
 class Unregistered : public SerializableObject {};
+// The save's fixture under a suite of its own: one suite name, one fixture class.
+struct DeepCopy : Save {};
 }  // namespace
 
-TEST_F(Save, ADeepCopyKeepsSharingAndCyclesAndOwesNothingToTheOriginal) {
+TEST_F(DeepCopy, KeepsSharingAndCyclesAndOwesNothingToTheOriginal) {
     auto shop = std::make_shared<ShopModel>();
     auto a = std::make_shared<Snack>();
     auto b = std::make_shared<Snack>();
@@ -45,7 +47,7 @@ TEST_F(Save, ADeepCopyKeepsSharingAndCyclesAndOwesNothingToTheOriginal) {
     EXPECT_EQ(TExtension::DeepCopy(std::shared_ptr<Snack>()), nullptr);
 }
 
-TEST_F(Save, ADeepCopyThatTheSerialiserRefusesThrowsItsReason) {
+TEST_F(DeepCopy, ThatTheSerialiserRefusesThrowsItsReason) {
     const std::pair<std::shared_ptr<SerializableObject>, std::string> cases[] = {
         {std::make_shared<Twice>(), "same"},
         {std::make_shared<Unregistered>(), "not registered"},
