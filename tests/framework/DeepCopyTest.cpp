@@ -12,7 +12,7 @@ class Unregistered : public SerializableObject {};
 struct DeepCopy : Save {};
 }  // namespace
 
-TEST_F(DeepCopy, KeepsSharingAndCyclesAndOwesNothingToTheOriginal) {
+TEST_F(DeepCopy, KeepsSharingAndCyclesAndOwesNothingToItsSource) {
     auto shop = std::make_shared<ShopModel>();
     auto a = std::make_shared<Snack>();
     auto b = std::make_shared<Snack>();

@@ -10,8 +10,6 @@ namespace engine {
 struct Screen {
     int width = static_cast<int>(DesignSize.x);
     int height = static_cast<int>(DesignSize.y);
-
-    float Aspect() const { return height > 0 ? static_cast<float>(width) / height : 0.0f; }
 };
 
 }  // namespace engine
