@@ -37,6 +37,8 @@ void UVMove::OnCreate() {
 
 void UVMove::OnFrame() {
     _offset += Speed * engine::Runtime::Current().Clock().DeltaTime();
+    // Within one tile, so the offset never loses precision however long the shop stays open.
+    _offset -= glm::floor(_offset);
     if (engine::SpriteRenderer* renderer = Renderer.TryGet()) renderer->SetTextureOffset(_offset);
 }
 

@@ -38,7 +38,8 @@ public:
     bool IsWire = false;
 };
 
-// Each frame moves the texture offset of a sprite renderer by Speed per second of scaled time.
+// Each frame moves the texture offset of a sprite renderer by Speed per second of scaled time
+// (tiles a second on a tiled sprite: awnings, conveyor floors), wrapped within one tile.
 // PropertyName and SharedMaterial are kept for scene data; a sprite has one texture, and its
 // offset is the renderer's own.
 class UVMove : public engine::Component {

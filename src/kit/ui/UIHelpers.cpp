@@ -1,6 +1,7 @@
 #include "kit/ui/UIHelpers.h"
 
-#include "engine/core/DesignSize.h"
+#include "engine/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/types/Fields.h"
@@ -40,7 +41,8 @@ void UIParticleScaler::Load() {
 
 void UIParticleScaler::Adapter(std::optional<glm::vec2> screen) {
     Load();
-    const glm::vec2 shown = screen.value_or(engine::DesignSize);
+    const auto& drawn = engine::Runtime::Current().Service<engine::Screen>();
+    const glm::vec2 shown = screen.value_or(glm::vec2(drawn.width, drawn.height));
     const float design = DesignSize.x / DesignSize.y;
     const float aspect = shown.x / shown.y;
     if (std::abs(design - aspect) <= 0.001f) return;

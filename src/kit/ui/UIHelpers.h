@@ -48,8 +48,8 @@ public:
 
     // Records the particle systems below and their scales, once.
     void Load();
-    // Scales each recorded system by the screen's aspect over the design's. The screen is the
-    // design area the game is fitted into, so only a screen given here changes anything.
+    // Scales each recorded system by the screen's aspect over the design's: the screen given
+    // here, else the window's drawable size as last drawn.
     void Adapter(std::optional<glm::vec2> screen = std::nullopt);
     void SetDesignSize(glm::vec2 size);
     void SetDesignSize(float width, float height) { SetDesignSize({width, height}); }

@@ -5,6 +5,8 @@
 #include "kit/ui/ParticleSpwaner.h"
 #include "kit/ui/UIHelpers.h"
 
+#include "engine/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteRenderer.h"
@@ -60,6 +62,10 @@ TEST_F(Helpers, TheParticleScalerFollowsTheAspectFromTheRecordedScale) {
     scaler.Adapter(glm::vec2(1920, 1080));
     EXPECT_NEAR(spark.LocalScale().x, 2 * (2340.0f / 1080) / design, 1e-4)
         << "the design's own aspect changes nothing";
+    engine::Runtime::Current().Service<engine::Screen>() = engine::Screen{1200, 1920};
+    scaler.Adapter();
+    EXPECT_NEAR(spark.LocalScale().x, 2 * (1200.0f / 1920) / design, 1e-4)
+        << "the window's drawable size when no screen is given";
 }
 
 TEST_F(Helpers, TheSpawnerReturnsItsEffectAfterTheLongestParticleTime) {
@@ -99,7 +105,8 @@ TEST_F(Helpers, SmallPiecesDoWhatTheySay) {
     engine::SceneObject& root = Build(R"(
         <Object name="Canvas" size="200 200"><Canvas/>
           <Object name="Blocker" size="100 100"><Empty4Raycast/></Object>
-          <Object name="Floor"><SpriteRenderer/><UVMove Speed="0.5 -1"/></Object>
+          <Object name="Awning"><SpriteRenderer drawMode="Tiled" size="400 100"/>
+            <UVMove Speed="0.5 -0.25"/></Object>
         </Object>)");
     auto& blocker = *root.Children()[0]->GetComponent<Empty4Raycast>();
     EXPECT_TRUE(blocker.GetMesh().vertices.empty()) << "draws nothing";
@@ -110,6 +117,10 @@ TEST_F(Helpers, SmallPiecesDoWhatTheySay) {
     EXPECT_EQ(blocker.Material(), engine::Material::Additive);
 
     Frames(4);
-    auto* floor = root.Children()[1]->GetComponent<engine::SpriteRenderer>();
-    EXPECT_EQ(floor->TextureOffset(), glm::vec2(0.5f, -1)) << "one second of scrolling";
+    auto* awning = root.Children()[1]->GetComponent<engine::SpriteRenderer>();
+    EXPECT_NEAR(awning->TextureOffset().x, 0.5f, 1e-3) << "one second of scrolling";
+    EXPECT_NEAR(awning->TextureOffset().y, 0.75f, 1e-3) << "-0.25 wraps into the tile";
+    Frames(8);
+    EXPECT_NEAR(awning->TextureOffset().x, 0.5f, 1e-3) << "1.5 tiles wrap to 0.5";
+    EXPECT_NEAR(awning->TextureOffset().y, 0.25f, 1e-3);
 }
