@@ -86,6 +86,7 @@ private:
     engine::Routine Show();
     engine::Routine AfterTap();
     engine::TweenHandle fingerMove_;
+    bool closesWindow_ = false;
 };
 
 // Shows a drag from start to end with the drag finger; the pointer gets through only at start.

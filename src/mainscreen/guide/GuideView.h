@@ -83,6 +83,11 @@ public:
     void SetTalk(const std::string& term, std::function<void()> callBack);
     void OnClickTalkMask();
     void ShowMaskAnim(engine::SceneObject& target);
+    // Frames a world rectangle.
+    void ShowMaskAnim(const engine::Rect& world);
+    // The world rectangle that a target's visible graphics cover (its own rectangle when it
+    // draws nothing).
+    static engine::Rect SeenRect(const engine::SceneObject& target);
     void HideMaskAnim();
     // The darkening over the whole screen while an item wants it and no frame shows.
     void SetDark(bool on);
