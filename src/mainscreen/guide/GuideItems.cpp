@@ -161,6 +161,10 @@ engine::Routine ClickGuideItemView::Show() {
         // A window without a close button of its own: a tap on it closes it.
         if (ui::UIWindow* window = ui::UIManager::CurrentWindow()) found = &window->Object();
         closesWindow_ = true;
+        if (!found || !OverMain()) {
+            Stop();
+            co_return;
+        }
     }
     if (!found || !guideView) co_return;
     target = found;

@@ -79,6 +79,10 @@ bool GuideView::IsGuiding() {
 void GuideView::OnCreate() {
     UIBehaviour::OnCreate();
     State().view = this;
+    // The blocker is known before it first shows, so items can make holes in it at once.
+    if (mask) {
+        if (auto* blocker = mask->GetComponent<GuideMask>()) State().mask = blocker;
+    }
     Show(mask, false);
     Show(maskItem, false);
     Show(blackBg, false);
