@@ -5,6 +5,7 @@
 #include "mainscreen/guide/GuideView.h"
 
 #include "ui/scene/DragDrop.h"
+#include "ui/window/UIWindow.h"
 
 #include "shop/guide/GuideModel.h"
 
@@ -151,6 +152,76 @@ TEST_F(Guide, TheBlockerPassesThePointerOnlyThroughItsHolesAndNothingDuringADrag
 
     blocker->RemoveMask(*hole);
     EXPECT_TRUE(blocker->HitTest({200, -300}));
+}
+
+constexpr std::string_view kBestSnack = R"(
+<Object name="Best" stretch="0">
+  <MaxElementLvUpGuideTrigger level="4"/>
+  <Object name="Show" size="100 100"><MaskGuideItemView show_time="0.1"/></Object>
+</Object>)";
+
+constexpr std::string_view kAutoMerge = R"(
+<Object name="Auto" stretch="0">
+  <AutoMergeGuideTrigger btn="Btn" btn2="Btn2" unlockLv="2"/>
+  <Object name="Btn"/>
+  <Object name="Btn2"/>
+  <Object name="Show" size="100 100"><MaskGuideItemView show_time="0.1"/></Object>
+</Object>)";
+
+TEST_F(Guide, ABestSnackAtOrAboveItsLevelPlaysAtTheNextMainWindowAndKeepsThatChangeToItself) {
+    auto* best =
+        dynamic_cast<MaxElementLvUpGuideTrigger*>(Trigger(kBestSnack, GuideStep::RankGuide));
+    ASSERT_NE(best, nullptr);
+    engine::SceneObject& windowObject = run.runtime.World().CreateObject("Window");
+    auto* window = windowObject.AddComponent<ui::UIWindow>();
+
+    window->Type = vocabulary::WindowType::Store;
+    best->OnLevelUpdate(3);
+    EXPECT_FALSE(best->OnCurrentUIChange(window));
+    best->OnLevelUpdate(5);  // past its level arms it too
+    EXPECT_FALSE(best->OnCurrentUIChange(window));
+    EXPECT_FALSE(GuideView::IsGuiding());
+
+    window->Type = vocabulary::WindowType::Main;
+    EXPECT_TRUE(best->OnCurrentUIChange(window));
+    EXPECT_TRUE(GuideView::IsGuiding());
+    EXPECT_FALSE(best->OnCurrentUIChange(window));  // disarmed
+    Seconds(0.3f);
+    EXPECT_TRUE(Finished("RankGuide"));
+}
+
+TEST_F(Guide, TheAutoMergeLessonWaitsForTheBestSnackToReachItsLevelAndForAnIdlePair) {
+    shop::ShopComponent& shop = run.Shop();
+    auto* autoMerge =
+        dynamic_cast<AutoMergeGuideTrigger*>(Trigger(kAutoMerge, GuideStep::BoostsGuide));
+    ASSERT_NE(autoMerge, nullptr);
+    EXPECT_FALSE(autoMerge->btn->ActiveSelf());
+    EXPECT_FALSE(autoMerge->btn2->ActiveSelf());
+
+    // From 1 straight to 3 never arms it.
+    shop.SnackLevelRecord = 3;
+    autoMerge->OnElementMaxLevelUpdate();
+    EXPECT_FALSE(autoMerge->flag);
+
+    shop.SnackLevelRecord = 2;
+    autoMerge->OnElementMaxLevelUpdate();
+    ASSERT_TRUE(autoMerge->flag);
+    int pos = 0;
+    for (int level : {1, 3, 5}) {
+        shop.GetTableSlotByPos(pos++)->element = shop::Element::Make(
+            level, shop::Element::State::Idle, shop::Element::SourceType::Normal);
+    }
+    EXPECT_FALSE(autoMerge->CheckTrigger());
+    EXPECT_TRUE(autoMerge->flag);
+    EXPECT_FALSE(autoMerge->btn->ActiveSelf());
+
+    shop.GetTableSlotByPos(pos)->element =
+        shop::Element::Make(3, shop::Element::State::Idle, shop::Element::SourceType::Normal);
+    EXPECT_TRUE(autoMerge->CheckTrigger());
+    EXPECT_FALSE(autoMerge->flag);
+    EXPECT_TRUE(autoMerge->btn->ActiveSelf());
+    EXPECT_TRUE(autoMerge->btn2->ActiveSelf());
+    EXPECT_TRUE(GuideView::IsGuiding());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ui/scene/Actors.h"
 #include "ui/window/UIManager.h"
+#include "vocabulary/ScreenState.h"
 
 #include "engine/Runtime.h"
 #include "engine/input/EventSystem.h"
@@ -141,7 +142,9 @@ void ClickGuideItemView::Describe(engine::Type<ClickGuideItemView>& type) {
 }
 
 namespace {
-bool OverMain() { return ui::UIManager::CurrentWindowType() != vocabulary::WindowType::Main; }
+bool OverMain() {
+    return vocabulary::ScreenState::Current().currentWindow != vocabulary::WindowType::Main;
+}
 }  // namespace
 
 void ClickGuideItemView::PlayAnim() {

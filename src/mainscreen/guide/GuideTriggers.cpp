@@ -123,7 +123,9 @@ void LevelUpGuideTrigger::Describe(engine::Type<LevelUpGuideTrigger>& type) {
 }
 
 void LevelUpGuideTrigger::OnFrame() {
-    if (isFired || !stateModel || ui::UIManager::CurrentWindowType() != WindowType::Main) return;
+    if (isFired || !stateModel ||
+        vocabulary::ScreenState::Current().currentWindow != WindowType::Main)
+        return;
     if (stateModel->Level.Value() >= level) Play();
 }
 
@@ -176,7 +178,8 @@ void AutoMergeGuideTrigger::OnElementMaxLevelUpdate() {
 bool AutoMergeGuideTrigger::OnOpenView(ui::UIWindow*) { return CheckTrigger(); }
 
 bool AutoMergeGuideTrigger::CheckTrigger() {
-    if (!flag || ui::UIManager::CurrentWindowType() != WindowType::Main || !ShopComponent) {
+    if (!flag || vocabulary::ScreenState::Current().currentWindow != WindowType::Main ||
+        !ShopComponent) {
         return false;
     }
     std::vector<int> levels;
@@ -210,7 +213,9 @@ void SuperSnacksTrigger::OnCreate() {
 }
 
 void SuperSnacksTrigger::OnFrame() {
-    if (isFired || !competitor || ui::UIManager::CurrentWindowType() != WindowType::Main) return;
+    if (isFired || !competitor ||
+        vocabulary::ScreenState::Current().currentWindow != WindowType::Main)
+        return;
     if (competitor->CanTakeReward(id)) Play();
 }
 
