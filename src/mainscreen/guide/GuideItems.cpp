@@ -316,15 +316,19 @@ void StoryGuideItemView::PlayAnim() {
 void TalkGuideItemView::Describe(engine::Type<TalkGuideItemView>& type) {
     type.Base<GuideItem>();
     type.Field("talkText", &TalkGuideItemView::talkText);
+    type.Field("talkOffset", &TalkGuideItemView::talkOffset, engine::Optional);
 }
 
 void TalkGuideItemView::PlayAnim() {
     GuideItem::PlayAnim();
     if (!guideView) return;
     engine::Ref<TalkGuideItemView> self(this);
-    guideView->SetTalk(talkText, [self] {
-        if (self) self->Stop();
-    });
+    guideView->SetTalk(
+        talkText,
+        [self] {
+            if (self) self->Stop();
+        },
+        talkOffset);
 }
 
 void GuideCustomer::Describe(engine::Type<GuideCustomer>& type) {

@@ -137,6 +137,8 @@ public:
     static void Describe(engine::Type<TalkGuideItemView>& type);
     // A term of the texts.
     std::string talkText;
+    // Moves the bubble from its usual place, to keep what it speaks of in sight.
+    glm::vec2 talkOffset{0.0f};
     void PlayAnim() override;
 };
 

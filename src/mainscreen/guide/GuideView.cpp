@@ -55,6 +55,7 @@ void GuideView::Describe(engine::Type<GuideView>& type) {
     type.Field("clickFinger", &GuideView::clickFinger);
     type.Field("dragFinger", &GuideView::dragFinger);
     type.Field("talkObj", &GuideView::talkObj);
+    type.Field("talkBox", &GuideView::talkBox, engine::Optional);
     type.Field("talkText", &GuideView::talkText);
     type.Field("typewriting", &GuideView::typewriting);
     type.Field("storyView", &GuideView::storyView);
@@ -89,6 +90,7 @@ void GuideView::OnCreate() {
     Show(clickFinger, false);
     Show(dragFinger, false);
     Show(talkObj, false);
+    if (talkBox) talkHome_ = talkBox->Transform().LocalPosition();
     if (storyView) storyView->Object().SetActive(false);
 
     auto config = ui::GuideConfig::Load();
@@ -130,8 +132,9 @@ void GuideView::StartGuide(vocabulary::GuideStep step) {
 
 void GuideView::ShowBlocker(bool on) { Show(mask, on); }
 
-void GuideView::SetTalk(const std::string& term, std::function<void()> callBack) {
+void GuideView::SetTalk(const std::string& term, std::function<void()> callBack, glm::vec2 offset) {
     if (!talkObj) return;
+    if (talkBox) talkBox->Transform().SetLocalPosition(talkHome_ + glm::vec3(offset, 0.0f));
     talkObj->SetActive(true);
     if (talkText) talkText->SetText("");
     waitTalk = true;
