@@ -60,12 +60,13 @@ struct Guide : ::testing::Test {
 
 constexpr std::string_view kLesson = R"(
 <Object name="Lesson" stretch="0">
-  <GuideTrigger/>
+  <GuideTrigger eventMessage="CreatElement"/>
   <Object name="Say" stretch="0"><TalkGuideItemView talkText="GuideStart/Merge"/></Object>
   <Object name="Show" size="100 100"><MaskGuideItemView show_time="0.5"/></Object>
 </Object>)";
 
-constexpr std::string_view kEmpty = R"(<Object name="Nothing"><GuideTrigger/></Object>)";
+constexpr std::string_view kEmpty =
+    R"xml(<Object name="Nothing"><GuideTrigger eventMessage="OpenUI(NoSuchWindow)"/></Object>)xml";
 
 TEST_F(Guide, TheFirstFinishedStepGetsNoTriggerAndTheOthersNoneWithoutATemplate) {
     EXPECT_TRUE(view->dic_triggers.empty());
@@ -88,6 +89,11 @@ TEST_F(Guide, ASequencePlaysItsItemsInOrderWithTheShopStillAndThenIsRecorded) {
     EXPECT_EQ(model->CurrentGuide, GuideStep::BoostsGuide);
     EXPECT_EQ(model->CurrentIndex, 1);
     EXPECT_EQ(ItemShowing(), "Say");
+    // Its action ran: the lesson's box is on the table's second place.
+    auto box = run.Shop().GetTableSlotByPos(1)->element.Value();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Level(), 2);
+    EXPECT_EQ(box->state(), shop::Element::State::Boxing);
     // Refused while an item shows, and a fired trigger never plays again.
     EXPECT_FALSE(empty->Play());
     EXPECT_FALSE(lesson->Play());
@@ -120,7 +126,7 @@ TEST_F(Guide, ASequencePlaysItsItemsInOrderWithTheShopStillAndThenIsRecorded) {
     EXPECT_EQ(model->CurrentIndex, -1);
     EXPECT_FALSE(lessonRef);
 
-    // A sequence without items starts and ends at once.
+    // A sequence without items starts and ends at once; an action that opens no window is fine.
     ASSERT_TRUE(empty->Play());
     EXPECT_TRUE(Finished("RankGuide"));
     EXPECT_FALSE(GuideView::IsGuiding());

@@ -64,8 +64,19 @@ bool GuideTrigger::Play() {
     framework::GameSetting::SetTimeScale(0.0f);
     if (guideModel) guideModel->StartGuide(guideStep);
     Next();
-    if (!eventMessage.empty()) guideView->Object().SendMessage(eventMessage);
+    if (!eventMessage.empty()) SendEventMessage();
     return true;
+}
+
+// "Action" or "Action(argument)", to every component of the overlay's object that has it.
+void GuideTrigger::SendEventMessage() {
+    std::string_view name = eventMessage;
+    engine::Args args;
+    if (const size_t open = name.find('('); open != std::string_view::npos && name.back() == ')') {
+        args.emplace_back(std::string(name.substr(open + 1, name.size() - open - 2)));
+        name = name.substr(0, open);
+    }
+    guideView->Object().SendMessage(name, args);
 }
 
 void GuideTrigger::Next() {
