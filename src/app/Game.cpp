@@ -1,7 +1,5 @@
 #include "app/Game.h"
 
-#include "framework/core/GameSetting.h"
-
 #include "kit/Register.h"
 #include "linkgame/Register.h"
 #include "mainscreen/Register.h"

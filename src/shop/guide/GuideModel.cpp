@@ -21,18 +21,8 @@ void GuideModel::Describe(engine::Type<GuideModel>& type) {
     type.Serialize("finished", &GuideModel::finished);
 }
 
-void GuideModel::Init() {
-    Module::Init();
-    if (framework::GameSetting::openGuide()) return;
-    const auto* info = engine::Runtime::Current().Types().FindEnum<vocabulary::GuideStep>();
-    if (!info) return;
-    for (const auto& [name, value] : info->values) {
-        const auto step = static_cast<vocabulary::GuideStep>(value);
-        if (step != vocabulary::GuideStep::None && !IsFinished(step)) finished.push_back(name);
-    }
-}
-
 bool GuideModel::IsFinished(vocabulary::GuideStep step) const {
+    if (!framework::GameSetting::openGuide()) return true;
     const std::string name = NameOf(step);
     return !name.empty() && std::find(finished.begin(), finished.end(), name) != finished.end();
 }
