@@ -1,9 +1,7 @@
 #include "kit/Register.h"
 
-#include "kit/fx/ParticleSpwaner.h"
 #include "kit/input/UIEventListener.h"
 #include "kit/pool/PoolManager.h"
-#include "kit/render/Gizmos.h"
 #include "kit/timer/Delay.h"
 #include "kit/timer/TimeShare.h"
 #include "kit/timer/Timer.h"
@@ -11,8 +9,6 @@
 #include "kit/tween/TweenCurve.h"
 #include "kit/tween/TweenGroup.h"
 #include "kit/tween/UiTweens.h"
-#include "kit/ui/Markup.h"
-#include "kit/ui/UIGrey.h"
 #include "kit/window/UIController.h"
 #include "kit/window/UISorting.h"
 
@@ -131,13 +127,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<Delay>("Delay");
     types.Add<TimeShareBehaviour>("TimeShareBehaviour");
     types.Add<UIEventListener>("UIEventListener");
-    types.Add<UIParticleScaler>("UIParticleScaler");
-    types.Add<ParticleSpwaner>("ParticleSpwaner");
-    types.Add<Empty4Raycast>("Empty4Raycast");
-    types.Add<GizmosCube>("GizmosCube");
-    types.Add<GizmosCuboid>("GizmosCuboid");
-    types.Add<GizmosSphere>("GizmosSphere");
-    types.Add<MarkupTest>("MarkupTest");
 }
 
 }  // namespace kit
