@@ -115,7 +115,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<ArrowAnimator>("ArrowAnimator");
     types.Add<CameraSizeFitter>("CameraSizeFitter");
     types.Add<ParticleTarget>("ParticleTarget");
-    types.Add<UVMove>("UVMove");
     types.Add<UVAnimCtrl>("UVAnimCtrl");
     types.Add<SetShaderWroldPos>("SetShaderWroldPos");
     types.Add<ShadowImage>("ShadowImage");

@@ -65,24 +65,6 @@ void ParticleTarget::OnFrame() {
     }
 }
 
-void UVMove::Describe(engine::Type<UVMove>& type) {
-    type.Field("Speed", &UVMove::Speed, engine::Optional);
-    type.Field("Renderer", &UVMove::Renderer, engine::Optional);
-    type.Field("PropertyName", &UVMove::PropertyName, engine::Optional);
-    type.Field("SharedMaterial", &UVMove::SharedMaterial, engine::Optional);
-}
-
-void UVMove::OnCreate() {
-    if (!Renderer) Renderer = GetComponent<engine::SpriteRenderer>();
-}
-
-void UVMove::OnFrame() {
-    if (!Renderer) return;
-    _offset += Speed * Delta(*this);
-    _offset -= glm::floor(_offset);
-    Renderer->SetTextureOffset(_offset);
-}
-
 void UVAnimCtrl::Describe(engine::Type<UVAnimCtrl>& type) {
     type.Field("loop", &UVAnimCtrl::loop, engine::Optional);
     type.Field("scrollSpeed", &UVAnimCtrl::scrollSpeed, engine::Optional);

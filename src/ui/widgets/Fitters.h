@@ -1,8 +1,7 @@
 // Scene helpers without game logic: a camera that keeps the design width in view on narrower
-// screens, particles drawn in to a target once they have flown a while, a tiled sprite whose
-// picture scrolls (awnings, conveyor floors), sheet and scroll animation of a sprite's picture,
-// extra coordinates for UI quads, a rectangle recorder and a trail reset. All are set up in scene
-// data.
+// screens, particles drawn in to a target once they have flown a while, sheet and scroll
+// animation of a sprite's picture, extra coordinates for UI quads, a rectangle recorder and a
+// trail reset, all set up in scene data. (A scrolling tiled picture is the kit's UVMove.)
 #pragma once
 
 #include "engine/fx/ParticleSystem.h"
@@ -55,26 +54,6 @@ public:
 private:
     engine::Ref<engine::ParticleSystem> system_;
     float timer_ = 0.0f;
-};
-
-// Scrolls the picture of a tiled sprite by `speed` tiles a second; the offset wraps within one
-// tile, so it never loses precision however long the shop stays open.
-class UVMove : public engine::Component {
-public:
-    static void Describe(engine::Type<UVMove>& type);
-
-    glm::vec2 Speed{0.0f};
-    engine::Ref<engine::SpriteRenderer> Renderer;  // the renderer on this object when not set
-    // A sprite renderer has one picture and no material of its own to share, so these two only
-    // travel with the scene data.
-    std::string PropertyName = "_MainTex";
-    bool SharedMaterial = false;
-
-    void OnCreate() override;
-    void OnFrame() override;
-
-private:
-    glm::vec2 _offset{0.0f};
 };
 
 // Animates the picture of a sprite renderer. Sheet mode walks a countX × countY sheet of frames
