@@ -5,16 +5,14 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/HostLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 namespace app {
 namespace {
@@ -52,14 +50,8 @@ int RunInWindow(const Options& options) {
     engine::Runtime& run = game.Run();
     engine::Renderer renderer(window->Renderer());
     engine::Input& input = run.Service<engine::Input>();
-    bool minimised = false;
     run.AddEarlyHook([&input] {
         if (engine::EventSystem* events = engine::EventSystem::Current()) events->Process(input);
-    });
-    run.AddLateHook([&] {
-        if (minimised) return;
-        renderer.Render(run.World());
-        window->Present();
     });
     {
         int width = 0, height = 0;
@@ -71,34 +63,20 @@ int RunInWindow(const Options& options) {
         return 1;
     }
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    engine::HostLoop loop(
+        *window, input,
+        {.frame = [&game](double seconds) { game.Frame(seconds); },
+         .draw =
+             [&] {
+                 renderer.Render(run.World());
+                 window->Present();
+             },
+         .unseen = [&game](bool unseen) { game.Pause(unseen); },
+         .targetFrameRate = [&run] { return run.Service<FrameSettings>().targetFrameRate; },
+         .runInBackground = [&run] { return run.Service<FrameSettings>().runInBackground; }});
     while (!quitRequested) {
-        input.BeginFrame();
-        const engine::WindowEvents events = engine::PumpEvents(*window, input);
-        if (events.quit) quitRequested = true;
-        if (events.minimised && !minimised) {
-            minimised = true;
-            game.Pause(true);
-        } else if (events.restored && minimised) {
-            minimised = false;
-            game.Pause(false);
-        }
-        const auto now = Clock::now();
-        const double seconds = std::chrono::duration<double>(now - last).count();
-        last = now;
-        game.Frame(seconds);
-        const FrameSettings& settings = run.Service<FrameSettings>();
-        engine::AllowScreenSaver(!settings.screenNeverSleeps);
-        // Vsync paces the loop; without it (or while minimised) keep to the target frame rate.
-        const auto frame =
-            std::chrono::duration<double>(1.0 / std::max(1, settings.targetFrameRate));
-        const auto spent = Clock::now() - now;
-        if (minimised) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        } else if (spent < frame) {
-            std::this_thread::sleep_for(frame - spent);
-        }
+        if (!loop.Turn()) break;
+        engine::AllowScreenSaver(!run.Service<FrameSettings>().screenNeverSleeps);
     }
     game.Quit();
     return 0;

@@ -66,7 +66,8 @@ glm::vec2 ToWorld(glm::vec2 design) { return {design.x - 540.0f, 960.0f - design
 
 }  // namespace
 
-Playtest::Playtest(const app::Options& options) : options_(options) {
+Playtest::Playtest(const app::Options& options, bool deterministic)
+    : options_(options), deterministic_(deterministic) {
     if (options_.dataDir.empty()) {
         char pattern[] = "/tmp/snackshop-playtest-XXXXXX";
         if (const char* made = mkdtemp(pattern)) tempDir_ = made;
@@ -93,6 +94,7 @@ Playtest::Playtest(const app::Options& options) : options_(options) {
         {"open", [this](const Command& c, std::string& e) { return Open(c, e); }},
         {"back", [this](const Command& c, std::string& e) { return Back(c, e); }},
         {"give", [this](const Command& c, std::string& e) { return Give(c, e); }},
+        {"crowd", [this](const Command& c, std::string& e) { return Crowd(c, e); }},
         {"autoplay", [this](const Command& c, std::string& e) { return PlayAlone(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
@@ -116,6 +118,37 @@ Playtest::~Playtest() {
 }
 
 int Playtest::Run(const std::vector<Command>& commands, const std::string& scriptName) {
+    if (const int status = StartUp(); status != 0) return status;
+    bool failed = false;
+    for (const Command& command : commands) {
+        if (quitAsked_) break;  // the game asked to end, as a player closing it would
+        auto handler = handlers_.find(command.name);
+        std::string message;
+        const int errorsBefore = errors_;
+        bool ok = false;
+        if (handler == handlers_.end()) {
+            message = fmt::format("unknown command '{}'", command.name);
+        } else {
+            try {
+                ok = handler->second(command, message);
+            } catch (const std::exception& e) {
+                message = e.what();
+            }
+        }
+        if (!ok || errors_ != errorsBefore) {
+            failed = true;
+            std::fprintf(stderr, "%s:%d: %s%s\n", scriptName.c_str(), command.line,
+                         command.name.c_str(),
+                         ok ? ": the game logged an error" : (": " + message).c_str());
+        }
+    }
+    const int errorsBefore = errors_;
+    game_->Quit();
+    if (errors_ != errorsBefore) failed = true;
+    return failed ? 1 : 0;
+}
+
+int Playtest::StartUp() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string error;
     engine::WindowOptions windowOptions;
@@ -131,7 +164,7 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
         return 1;
     }
     game_ =
-        std::make_unique<app::Game>(app::Game::Setup{options_, true, false});  // no sound device
+        std::make_unique<app::Game>(app::Game::Setup{options_, deterministic_, false});  // no sound
     engine::Runtime& run = game_->Run();
     if (!options_.clock.empty()) {
         auto start = engine::DateTime::Parse(options_.clock);
@@ -166,34 +199,7 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
     }
 
     WatchShop();
-
-    bool failed = false;
-    for (const Command& command : commands) {
-        if (quitAsked_) break;  // the game asked to end, as a player closing it would
-        auto handler = handlers_.find(command.name);
-        std::string message;
-        const int errorsBefore = errors_;
-        bool ok = false;
-        if (handler == handlers_.end()) {
-            message = fmt::format("unknown command '{}'", command.name);
-        } else {
-            try {
-                ok = handler->second(command, message);
-            } catch (const std::exception& e) {
-                message = e.what();
-            }
-        }
-        if (!ok || errors_ != errorsBefore) {
-            failed = true;
-            std::fprintf(stderr, "%s:%d: %s%s\n", scriptName.c_str(), command.line,
-                         command.name.c_str(),
-                         ok ? ": the game logged an error" : (": " + message).c_str());
-        }
-    }
-    const int errorsBefore = errors_;
-    game_->Quit();
-    if (errors_ != errorsBefore) failed = true;
-    return failed ? 1 : 0;
+    return 0;
 }
 
 void Playtest::Step() {
@@ -201,6 +207,7 @@ void Playtest::Step() {
     game_->Frame(kStep);
     input_->BeginFrame();  // what was fed before this frame has been handled
     ++frame_;
+    if (afterStep_) afterStep_();
 }
 
 void Playtest::Frames(int count) {
@@ -231,6 +238,16 @@ bool Playtest::Give(const Command& c, std::string& error) {
         return false;
     }
     if (!GiveSnack(static_cast<int>(level), error)) return false;
+    Step();
+    return true;
+}
+
+bool Playtest::Crowd(const Command& c, std::string& error) {
+    if (!c.args.empty()) {
+        error = "usage: crowd";
+        return false;
+    }
+    if (!CrowdShop(error)) return false;
     Step();
     return true;
 }

@@ -21,7 +21,8 @@ void GuideModel::Describe(engine::Type<GuideModel>& type) {
 }
 
 bool GuideModel::IsFinished(vocabulary::GuideStep step) const {
-    const std::string name = NameOf(step);
+    const auto* info = engine::Runtime::Current().Types().FindEnum<vocabulary::GuideStep>();
+    const std::string_view name = info ? info->NameOf(static_cast<int64_t>(step)) : "";
     return !name.empty() && std::find(finished.begin(), finished.end(), name) != finished.end();
 }
 
