@@ -24,6 +24,8 @@
 #include "engine/platform/HostLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/window/UIManager.h"
 
 #include <SDL.h>
@@ -162,16 +164,36 @@ struct Worst {
 
 class GameChild {
 public:
-    GameChild(double since, int frames, bool trace)
-        : since_(since), frames_(frames), trace_(trace) {}
+    GameChild(double since, int frames, bool trace, std::string dataDir)
+        : since_(since), frames_(frames), trace_(trace), dataDir_(std::move(dataDir)) {}
+
+    // A new game in the data folder: start-up with the comic intro, every tutorial finished, and
+    // the save that the measured run starts from, as a returning player's does.
+    int NewGame() {
+        setenv("LP_NUM_THREADS", "2", 0);
+        app::Options options;
+        options.dataDir = dataDir_;
+        options.noAds = true;
+        options.noGuide = true;
+        playtest::Playtest play(options, false);
+        play_ = &play;
+        play.SetAfterStep([this] { StartUpFrame(); });
+        if (const int status = play.StartUp(); status != 0) return status;
+        play.SetAfterStep(nullptr);
+        Report("newGamePlayableMs", MonotonicMs() - since_);
+        Report("newGameFrames", startUpFrames_);
+        play.GetGame().Quit();
+        return 0;
+    }
 
     int Run() {
         setenv("LP_NUM_THREADS", "2", 0);
         char pattern[] = "/tmp/snackshop-bench-XXXXXX";
-        const char* folder = mkdtemp(pattern);
+        const char* folder = dataDir_.empty() ? mkdtemp(pattern) : nullptr;
         app::Options options;
-        if (folder) options.dataDir = folder;
+        options.dataDir = folder ? std::string(folder) : dataDir_;
         options.noAds = true;
+        options.noGuide = true;
         playtest::Playtest play(options, false);
         play_ = &play;
         // Drawn from the first frame on, as the window does.
@@ -183,12 +205,14 @@ public:
         Report("startUpFrames", startUpFrames_);
         Report("peakStartUpMb", PeakMb());
 
-        std::string error;
-        if (!playtest::CrowdShop(error)) {
-            std::fprintf(stderr, "bench_game: %s\n", error.c_str());
-            return 1;
-        }
-        for (int i = 0; i < 180; ++i) DrawnFrame();  // the customers walk in
+        // The late-game screen as a player sees it: the rating prompt that the takings bring up
+        // is answered, and the customers have walked in.
+        play.SetAfterStep([this] { Draw(); });
+        if (!play.RunLines("crowd\nwait 1\n")) return 1;
+        engine::SceneObject* later = play.GetGame().Run().World().FindByIdentity("MarkLater");
+        if (later && later->ActiveInHierarchy() && !play.RunLines("tap id:MarkLater\n")) return 1;
+        if (!play.RunLines("wait 2\n")) return 1;
+        play.SetAfterStep(nullptr);
         if (trace_) {
             alloc::Trace(true);
             DrawnFrame();
@@ -377,6 +401,7 @@ private:
     double since_;
     int frames_;
     bool trace_;
+    std::string dataDir_;
     playtest::Playtest* play_ = nullptr;
     double firstFrameMs_ = -1;
     int startUpFrames_ = 0;
@@ -386,7 +411,7 @@ private:
 
 using Figures = std::map<std::string, double>;
 
-bool RunChild(const std::string& which, int frames, Figures& figures,
+bool RunChild(const std::string& which, int frames, const std::string& dataDir, Figures& figures,
               std::vector<std::pair<std::string, double>>& windows) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return false;
@@ -396,8 +421,8 @@ bool RunChild(const std::string& which, int frames, Figures& figures,
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     const std::string since = fmt::format("{:.6f}", MonotonicMs());
     const std::string frameText = std::to_string(frames);
-    std::vector<std::string> args = {"/proc/self/exe", "--child", which, "--since", since,
-                                     "--frames",       frameText};
+    std::vector<std::string> args = {"/proc/self/exe", "--child", which,        "--since", since,
+                                     "--frames",       frameText, "--data-dir", dataDir};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -437,13 +462,28 @@ void Row(const std::string& figure, const std::string& game, const std::string& 
 }
 
 int Parent(int frames) {
-    Figures bare, game;
+    Figures bare, game, newGame;
     std::vector<std::pair<std::string, double>> windows, none;
-    if (!RunChild("bare", frames, bare, none)) {
+    char pattern[] = "/tmp/snackshop-bench-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (!folder) return 1;
+    const std::string dataDir = folder;
+    struct Cleanup {
+        std::string folder;
+        ~Cleanup() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } cleanup{dataDir};
+    if (!RunChild("bare", frames, dataDir, bare, none)) {
         std::fprintf(stderr, "bench_game: the bare loop did not run\n");
         return 1;
     }
-    if (!RunChild("game", frames, game, windows)) {
+    if (!RunChild("new-game", frames, dataDir, newGame, none)) {
+        std::fprintf(stderr, "bench_game: the new game did not start\n");
+        return 1;
+    }
+    if (!RunChild("game", frames, dataDir, game, windows)) {
         std::fprintf(stderr, "bench_game: the game did not run to the end\n");
         return 1;
     }
@@ -469,7 +509,7 @@ int Parent(int frames) {
         fmt::format("{:.0f} ms ({:.2f} x)", game["firstFrameMs"], firstRatio),
         fmt::format("{:.0f} ms", bare["firstFrameMs"]), "within 1.5 x", firstRatio <= 1.5);
     const double playableRatio = game["playableMs"] / bare["firstFrameMs"];
-    Row(fmt::format("time to playable ({:.0f} frames)", game["startUpFrames"]),
+    Row(fmt::format("time to playable, returning player ({:.0f} frames)", game["startUpFrames"]),
         fmt::format("{:.0f} ms ({:.2f} x)", game["playableMs"], playableRatio),
         fmt::format("{:.0f} ms", bare["firstFrameMs"]), "within 4 x", playableRatio <= 4.0);
     Row("worst frame during an autosave, main-thread CPU (wall)",
@@ -492,7 +532,10 @@ int Parent(int frames) {
         fmt::print(" {} {:.1f} ms {};", name, ms, Verdict(ms <= 8.0));
     }
     fmt::print("\n");
-    fmt::print("\npeak memory after start-up {:.0f} MB, on the late-game screen {:.0f} MB\n",
+    fmt::print(
+        "\na new game plays its comic intro first: playable after {:.0f} ms ({:.0f} frames)\n",
+        newGame["newGamePlayableMs"], newGame["newGameFrames"]);
+    fmt::print("peak memory after start-up {:.0f} MB, on the late-game screen {:.0f} MB\n",
                game["peakStartUpMb"], game["peakCrowdMb"]);
     if (game["errors"] > 0) fmt::print("\nthe game logged {:.0f} errors\n", game["errors"]);
     return 0;
@@ -505,12 +548,15 @@ int main(int argc, char** argv) {
     std::string child;
     double since = 0;
     bool trace = false;  // the child game only: the call stacks of one quiet frame's allocations
+    std::string dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) {
             frames = std::max(20, std::stoi(argv[++i]));
         } else if (arg == "--child" && i + 1 < argc) {
             child = argv[++i];
+        } else if (arg == "--data-dir" && i + 1 < argc) {
+            dataDir = argv[++i];
         } else if (arg == "--trace") {
             trace = true;
         } else if (arg == "--since" && i + 1 < argc) {
@@ -521,6 +567,7 @@ int main(int argc, char** argv) {
         }
     }
     if (child == "bare") return BareChild(since, frames);
-    if (child == "game") return GameChild(since, frames, trace).Run();
+    if (child == "game") return GameChild(since, frames, trace, dataDir).Run();
+    if (child == "new-game") return GameChild(since, frames, false, dataDir).NewGame();
     return Parent(frames);
 }

@@ -148,6 +148,19 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
     return failed ? 1 : 0;
 }
 
+bool Playtest::RunLines(const std::string& text) {
+    bool ok = true;
+    for (const Command& command : ParseScript(text)) {
+        auto handler = handlers_.find(command.name);
+        std::string message = fmt::format("unknown command '{}'", command.name);
+        if (handler == handlers_.end() || !handler->second(command, message)) {
+            std::fprintf(stderr, "%s: %s\n", command.name.c_str(), message.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 int Playtest::StartUp() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string error;
@@ -199,6 +212,10 @@ int Playtest::StartUp() {
     }
 
     WatchShop();
+    if (options_.noGuide) {
+        FinishGuides();
+        Step();
+    }
     return 0;
 }
 

@@ -42,6 +42,9 @@ public:
     // Opens the headless window and runs the game's start-up to its end: 0, or the exit status
     // after a line on standard error. Run starts with it; a benchmark may call it alone.
     int StartUp();
+    // Runs script text after StartUp, each command as Run does; false when one failed (the reason
+    // is printed).
+    bool RunLines(const std::string& text);
     // One frame of 1/60 s, without drawing.
     void Step();
     // Called after every frame from now on (nullptr: none); a benchmark draws there.

@@ -154,6 +154,18 @@ bool GiveSnack(int level, std::string& error) {
     return true;
 }
 
+void FinishGuides() {
+    auto guide = Loaded<shop::GuideModel>();
+    const auto* steps = engine::Runtime::Current().Types().FindEnum<vocabulary::GuideStep>();
+    if (!guide || !steps) return;
+    for (const auto& [name, value] : steps->values) {
+        const auto step = static_cast<vocabulary::GuideStep>(value);
+        if (step != vocabulary::GuideStep::None && !guide->IsFinished(step)) {
+            guide->FinshGuide(step);
+        }
+    }
+}
+
 bool CrowdShop(std::string& error) {
     auto room = shop::CurrentShop();
     auto shopComponent = room ? room->GetComponent<shop::ShopComponent>() : nullptr;
