@@ -199,6 +199,8 @@ SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
         SDL_UpdateTexture(slot, nullptr, pixels.data(), texture->Width() * 4);
     }
     version = texture->Version();
+    // A page read from a file lives on in the GPU copy; the file gives the pixels back if asked.
+    texture->ReleasePixels();
     return slot;
 }
 

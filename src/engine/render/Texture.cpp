@@ -89,8 +89,27 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& nam
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
     auto texture = FromSurface(IMG_Load(file.c_str()), file.string());
-    if (texture) texture->name_ = file.stem().string();
+    if (texture) {
+        texture->name_ = file.stem().string();
+        texture->source_ = file;
+    }
     return texture;
+}
+
+void Texture::Restore() const {
+    if (!pixels_.empty() || source_.empty()) return;
+    auto again = FromSurface(IMG_Load(source_.c_str()), source_.string());
+    if (again && again->width_ == width_ && again->height_ == height_) {
+        pixels_ = std::move(again->pixels_);
+    } else {
+        pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+        Log::Error("cannot read {} again", source_.string());
+    }
+}
+
+void Texture::ReleasePixels() const {
+    if (source_.empty()) return;
+    std::vector<uint8_t>().swap(pixels_);
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string name) {
@@ -104,6 +123,8 @@ void Texture::SetFilter(TextureFilter filter) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    Restore();
+
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
@@ -113,6 +134,9 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+    Restore();
+    source_.clear();
+
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
     const float a = std::clamp(color.a, 0.0f, 1.0f);
@@ -123,6 +147,10 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::Blend(const Texture& top, int x, int y) {
+    Restore();
+    top.Restore();
+    source_.clear();
+
     for (int ty = 0; ty < top.height_; ++ty) {
         const int dy = y + ty;
         if (dy < 0 || dy >= height_) continue;
@@ -140,6 +168,8 @@ void Texture::Blend(const Texture& top, int x, int y) {
 }
 
 std::vector<uint8_t> Texture::StraightRgba() const {
+    Restore();
+
     std::vector<uint8_t> out(pixels_.size());
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         const uint8_t a = pixels_[i + 3];

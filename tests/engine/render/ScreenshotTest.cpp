@@ -350,3 +350,18 @@ TEST_F(Gallery, BatchesGatherAcrossOtherPagesOnlyWhereNothingBetweenOverlaps) {
     EXPECT_TRUE(Near(shot.At({70, -500}), blue)) << Show(shot.At({70, -500}));
     EXPECT_TRUE(Near(shot.At({130, -500}), red)) << Show(shot.At({130, -500}));
 }
+
+TEST_F(Gallery, APictureFromAFileGivesItsPixelsBackAfterUploadAndAPaintedOneKeepsItsPaint) {
+    scene->CreateObject("Camera").AddComponent<Camera>();
+    auto read = Texture::LoadPng(kFixtures / "render" / "coin.png");
+    auto painted = Texture::LoadPng(kFixtures / "render" / "coin.png");
+    ASSERT_TRUE(read && painted);
+    const std::vector<uint8_t> original = read->Pixels();
+    painted->SetPixel(0, 0, Color{0, 0, 1, 1});
+    painted->Apply();
+    World("Read", Sprite::Whole(read, "read"), {-200, 0, 0}, 0);
+    World("Painted", Sprite::Whole(painted, "painted"), {200, 0, 0}, 0);
+    renderer->Render(*scene);
+    EXPECT_EQ(read->Pixels(), original);
+    EXPECT_TRUE(Near(painted->GetPixel(0, 0), Color{0, 0, 1, 1}));
+}
