@@ -71,9 +71,7 @@ void ModuleManager::CreatModels() {
 }
 
 void ModuleManager::Update(float time) {
-    for (const auto& module : Modules()) {
-        if (module) module->Update(time);
-    }
+    ForEachModule([time](const std::shared_ptr<Module>& module) { module->Update(time); });
 }
 
 void ModuleManager::OnSerialize() {
