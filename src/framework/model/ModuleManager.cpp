@@ -1,5 +1,6 @@
 #include "framework/model/ModuleManager.h"
 
+#include "framework/core/TypeExtend.h"
 #include "framework/save/Archive.h"
 
 #include "engine/types/TypeRegistry.h"
@@ -59,9 +60,7 @@ void ModuleManager::Init() {
 }
 
 void ModuleManager::CreatModels() {
-    auto& types = engine::Runtime::Current().Types();
-    const engine::TypeInfo& moduleType = types.Get<Module>();
-    for (const engine::TypeInfo* type : types.SubTypesOf(moduleType)) {
+    for (const engine::TypeInfo* type : TypeExtend::GetSubTypes<Module>()) {
         if (!type->createShared || Find(type->id)) continue;
         auto made = std::dynamic_pointer_cast<Module>(type->createShared());
         if (!made) continue;
