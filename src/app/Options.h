@@ -19,6 +19,12 @@ struct Options {
     int height = 960;
     bool noGuide = false;
     bool noAds = false;
+    // Frames follow the wall clock (and the device clock the system's) instead of running ahead.
+    bool realtime = false;
+    // A preference file to start from, copied into the data folder before the game opens it.
+    std::filesystem::path save;
+    // Errors holding one of these texts are expected: counted apart, not failures.
+    std::vector<std::string> tolerate;
     std::string script;
 };
 

@@ -105,6 +105,26 @@ std::string ShopStateKeys() {
         Seen().linkWins, Seen().linkPaid);
 }
 
+std::optional<Progress> ShopProgress() {
+    auto state = Loaded<shop::StateModel>();
+    auto room = shop::CurrentShop();
+    auto shopComponent = room ? room->GetComponent<shop::ShopComponent>() : nullptr;
+    if (!state || !shopComponent) return std::nullopt;
+    auto game = Loaded<shop::GameModel>();
+    return Progress{state->TotleMoney.Value(), shopComponent->SnackLevelRecord.Value(),
+                    game && game->dayState == shop::GameModel::DayState::Ending};
+}
+
+void FinishGuides() {
+    auto guide = Loaded<shop::GuideModel>();
+    if (!guide) return;
+    for (int step = static_cast<int>(vocabulary::GuideStep::StartGuide);
+         step <= static_cast<int>(vocabulary::GuideStep::DailyPaperGuide); ++step) {
+        const auto guideStep = static_cast<vocabulary::GuideStep>(step);
+        if (!guide->IsFinished(guideStep)) guide->FinshGuide(guideStep);
+    }
+}
+
 void WatchShop() {
     Observed& seen = Seen();
     if (seen.watching) return;
