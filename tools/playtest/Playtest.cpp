@@ -294,6 +294,17 @@ void Playtest::Step() {
     lastFrame_ = std::chrono::steady_clock::now();
     input_->BeginFrame();  // what was fed before this frame has been handled
     ++frame_;
+    if (options_.daysGoOn && started_ && frame_ % 60 == 0) {
+        const auto progress = ShopProgress();
+        if (!progress || !progress->dayEnding) {
+            dayEndedAt_ = -1;
+        } else if (dayEndedAt_ < 0) {
+            dayEndedAt_ = frame_;
+        } else if (frame_ - dayEndedAt_ >= 600) {
+            BeginNextDay();
+            dayEndedAt_ = -1;
+        }
+    }
 }
 
 void Playtest::Frames(int count) {

@@ -87,6 +87,7 @@ private:
     engine::Input* input_ = nullptr;
     std::map<std::string, Handler> handlers_;
     int64_t frame_ = 0;
+    int64_t dayEndedAt_ = -1;      // the frame at which the day was first seen ended
     std::atomic<int> errors_ = 0;  // the log is heard on any thread
     // Errors holding a text of --tolerate are known and only printed; those holding a text of the
     // script's `tolerate` are expected and counted apart.

@@ -115,6 +115,11 @@ std::optional<Progress> ShopProgress() {
                     game && game->dayState == shop::GameModel::DayState::Ending};
 }
 
+bool BeginNextDay() {
+    auto game = Loaded<shop::GameModel>();
+    return game && game->NextDay();
+}
+
 void FinishGuides() {
     auto guide = Loaded<shop::GuideModel>();
     if (!guide) return;

@@ -20,6 +20,9 @@ struct Progress {
 };
 std::optional<Progress> ShopProgress();
 
+// Begins the next day when the day has ended (as closing the daily paper does); false otherwise.
+bool BeginNextDay();
+
 // Marks every tutorial sequence finished, as a player who has seen them all (--no-guide).
 void FinishGuides();
 
