@@ -11,6 +11,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "engine/serial/NrbfReader.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
@@ -94,6 +95,13 @@ std::optional<engine::DateTime> FindDate(const engine::nrbf::Value& root, std::s
         }
     }
     return std::nullopt;
+}
+
+// Live objects by path, the shape of the scene that a soak compares.
+std::map<std::string, int> ObjectsByPath(engine::Scene& scene) {
+    std::map<std::string, int> counts;
+    scene.ForEachObject([&](engine::SceneObject& object) { ++counts[object.Path()]; });
+    return counts;
 }
 
 size_t ListenerCount() {
@@ -630,8 +638,10 @@ bool Playtest::Soak(const Command& c, std::string& error) {
         double objects, listeners, heap;
     };
     std::vector<Sample> taken;
+    std::map<std::string, int> middle;
     for (int i = 1; i <= count; ++i) {
         PlayFor(hours * 3600.0 / count);
+        if (i == count / 2) middle = ObjectsByPath(game_->Run().World());
         taken.push_back({static_cast<double>(game_->Run().World().ObjectCount()),
                          static_cast<double>(ListenerCount()),
                          static_cast<double>(mallinfo2().uordblks)});
@@ -664,8 +674,20 @@ bool Playtest::Soak(const Command& c, std::string& error) {
                                  limit.name, before, after);
         }
     }
-    if (!grown.empty()) error = grown + " in the later hours";
-    return grown.empty();
+    if (grown.empty()) return true;
+    error = grown + " in the later hours";
+    // Where the objects came from: the paths that gained most since the middle.
+    std::vector<std::pair<int, std::string>> gains;
+    for (const auto& [path, n] : ObjectsByPath(game_->Run().World())) {
+        const auto before = middle.find(path);
+        const int gain = n - (before == middle.end() ? 0 : before->second);
+        if (gain > 0) gains.emplace_back(gain, path);
+    }
+    std::sort(gains.rbegin(), gains.rend());
+    for (size_t i = 0; i < gains.size() && i < 5; ++i) {
+        error += fmt::format("{} +{} {}", i == 0 ? ":" : ",", gains[i].first, gains[i].second);
+    }
+    return false;
 }
 
 void Playtest::PlayFor(double seconds) {
