@@ -18,7 +18,14 @@ constexpr const char* kGameUsage =
 
 constexpr const char* kPlaytestUsage =
     "usage: playtest [--data-dir DIR] [--seed N] [--clock 2027-01-04T09:00:00] [--size 540x960]\n"
-    "                [--debug] [--no-guide] [--no-ads] SCRIPT   (SCRIPT \"-\" is standard input)\n";
+    "                [--debug] [--no-guide] [--no-ads] [--realtime] [--save FILE]\n"
+    "                [--days-go-on] [--tolerate TEXT]...\n"
+    "                SCRIPT   (SCRIPT \"-\" is standard input)\n"
+    "  --realtime   after start-up, frames keep to the wall clock and the device clock\n"
+    "               to the system's\n"
+    "  --save FILE  start from this preference file, copied into the data folder\n"
+    "  --days-go-on  a day still ended after 10 s is begun, as the daily paper would\n"
+    "  --tolerate TEXT  an error holding TEXT is known: printed, not counted\n";
 
 ParseResult Bad(std::string message, const char* usage) {
     return ParseResult{std::nullopt, true, 2, fmt::format("{}\n{}", message, usage)};
@@ -76,6 +83,18 @@ ParseResult ParsePlaytestOptions(const std::vector<std::string>& args) {
             options.noGuide = true;
         } else if (a == "--no-ads") {
             options.noAds = true;
+        } else if (a == "--realtime") {
+            options.realtime = true;
+        } else if (a == "--save") {
+            const std::string* v = value("file");
+            if (!v) return Bad("--save needs a preference file", kPlaytestUsage);
+            options.save = *v;
+        } else if (a == "--days-go-on") {
+            options.daysGoOn = true;
+        } else if (a == "--tolerate") {
+            const std::string* v = value("text");
+            if (!v) return Bad("--tolerate needs a text", kPlaytestUsage);
+            options.tolerate.push_back(*v);
         } else if (a == "--data-dir") {
             const std::string* v = value("folder");
             if (!v) return Bad("--data-dir needs a folder", kPlaytestUsage);

@@ -19,6 +19,15 @@ struct Options {
     int height = 960;
     bool noGuide = false;
     bool noAds = false;
+    // Frames follow the wall clock (and the device clock the system's) instead of running ahead.
+    bool realtime = false;
+    // A preference file to start from, copied into the data folder before the game opens it.
+    std::filesystem::path save;
+    // A day that has ended and not begun the next within ten seconds is begun, as the daily
+    // paper would.
+    bool daysGoOn = false;
+    // Errors holding one of these texts are expected: counted apart, not failures.
+    std::vector<std::string> tolerate;
     std::string script;
 };
 

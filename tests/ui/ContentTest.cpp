@@ -77,6 +77,18 @@ TEST_F(Shipped, EveryEffectKindAndSlotHasAPlayableTemplate) {
     EXPECT_EQ(log.Errors(), 0);
 }
 
+// A box that opens at once hides the slot under its effect: the effect still goes back to its pool
+// instead of staying, hidden, for good (a long game gathered thousands of them).
+TEST_F(Shipped, AnEffectHiddenBeforeItsTimeStillEnds) {
+    engine::SceneObject& parent = run.runtime.World().CreateObject("Slot");
+    engine::SceneObject* effect = EffectConfig::BoxBornEffect(&parent);
+    ASSERT_NE(effect, nullptr);
+    run.Frame();
+    parent.SetActive(false);
+    for (int i = 0; i < 3; ++i) run.Frame();
+    EXPECT_TRUE(parent.Children().empty());
+}
+
 TEST_F(Shipped, SpriteTablesGiveEveryBoxBuyTypeBasketAndRewardAnIcon) {
     auto sprites = SpriteConfig::Instance();
     ASSERT_NE(sprites, nullptr);

@@ -182,11 +182,15 @@ TEST_F(Windows, CloseButtonsCarryTheirWindowsTypeAndTheMaskClosesTheTop) {
     EXPECT_EQ(UIManager::CurrentWindowType(), WindowType::Main);
 }
 
-TEST_F(Windows, AWindowWithoutATemplateIsNotOpened) {
+TEST_F(Windows, AWindowWithoutATemplateIsNotOpenedAndReportedOnce) {
     test::LogCapture log;
     EXPECT_EQ(manager->ShowView(WindowType::Rank), nullptr);
-    EXPECT_GE(log.Errors(), 1);
+    const int reported = log.Errors();
+    EXPECT_GE(reported, 1);
     EXPECT_EQ(UIManager::CurrentWindowType(), WindowType::None);
+    // Asked again every frame (as a due sign-in is), it stays quiet.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(manager->ShowView(WindowType::Rank), nullptr);
+    EXPECT_EQ(log.Errors(), reported);
 }
 
 TEST_F(Windows, TheAlertAsksWithNoOnlyWhenGivenANoAction) {

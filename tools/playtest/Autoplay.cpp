@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include "framework/identity/IdentityManager.h"
+
 #include "linkgame/LinkBoard.h"
 #include "linkgame/LinkGameTrigger.h"
 #include "mainscreen/guide/GuideItems.h"
@@ -69,7 +71,10 @@ engine::SceneObject* Find(std::string_view identity) {
     return found && found->ActiveInHierarchy() ? found : nullptr;
 }
 
-std::string TableSlot(int pos) { return "CustomIdentityTableSlot" + std::to_string(pos); }
+// The identity that the table's view gives its place at pos.
+std::string TableSlot(int pos) {
+    return framework::Identity{false, "CustomIdentity", "TableSlot", std::to_string(pos)}.ID();
+}
 
 struct OnTable {
     int pos;

@@ -14,7 +14,12 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/serial/NrbfReader.h"
 #include "engine/ui/Text.h"
+#include "framework/events/EventManager.h"
+#include "framework/save/EnginePreferenceStore.h"
+#include "framework/save/Files.h"
 #include "services/core/Backends.h"
 #include "services/platform/UrlHandler.h"
 #include "services/platform/Vibrator.h"
@@ -22,12 +27,17 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
+#include <thread>
 
 namespace playtest {
 namespace {
@@ -69,10 +79,48 @@ bool Seconds(const std::string& text, double& out) {
 
 glm::vec2 ToWorld(glm::vec2 design) { return {design.x - 540.0f, 960.0f - design.y}; }
 
+// The first date member of that name anywhere in the stored graph.
+std::optional<engine::DateTime> FindDate(const engine::nrbf::Value& root, std::string_view name) {
+    std::vector<engine::nrbf::Value> open{root};
+    std::set<const void*> seen;
+    while (!open.empty()) {
+        const engine::nrbf::Value value = open.back();
+        open.pop_back();
+        if (auto object = value.AsObject()) {
+            if (!seen.insert(object.get()).second) continue;
+            for (const auto& member : object->Members()) {
+                const auto* date = member.value.Get<engine::nrbf::DateTime>();
+                if (date && member.name == name) return engine::DateTime(date->Ticks());
+                open.push_back(member.value);
+            }
+        } else if (auto array = value.AsArray()) {
+            if (!seen.insert(array.get()).second) continue;
+            for (const auto& element : array->Elements()) open.push_back(element);
+        }
+    }
+    return std::nullopt;
+}
+
+// Live objects by path, the shape of the scene that a soak compares.
+std::map<std::string, int> ObjectsByPath(engine::Scene& scene) {
+    std::map<std::string, int> counts;
+    scene.ForEachObject([&](engine::SceneObject& object) { ++counts[object.Path()]; });
+    return counts;
+}
+
+size_t ListenerCount() {
+    if (!framework::EventManager::Exists()) return 0;
+    size_t count = 0;
+    for (const auto& dispatcher : framework::EventManager::Instance().Dispatchers()) {
+        count += dispatcher->ListenerCount();
+    }
+    return count;
+}
+
 }  // namespace
 
 Playtest::Playtest(const app::Options& options, bool deterministic)
-    : options_(options), deterministic_(deterministic) {
+    : options_(options), deterministic_(deterministic), known_(options.tolerate) {
     if (options_.dataDir.empty()) {
         char pattern[] = "/tmp/snackshop-playtest-XXXXXX";
         if (const char* made = mkdtemp(pattern)) tempDir_ = made;
@@ -81,6 +129,16 @@ Playtest::Playtest(const app::Options& options, bool deterministic)
     engine::Log::SetQuiet(true);  // errors are counted and printed with the script's line
     logListener_ = engine::Log::AddListener([this](const engine::LogEntry& entry) {
         if (entry.level == engine::LogLevel::Error) {
+            const auto holds = [&](const std::string& part) {
+                return entry.message.find(part) != std::string::npos;
+            };
+            std::lock_guard lock(toleratedMutex_);
+            const bool expected = std::any_of(tolerated_.begin(), tolerated_.end(), holds);
+            if (expected || std::any_of(known_.begin(), known_.end(), holds)) {
+                if (expected) ++expectedErrors_;
+                std::fprintf(stderr, "expected game error: %s\n", entry.message.c_str());
+                return;
+            }
             ++errors_;
             std::fprintf(stderr, "game error: %s\n", entry.message.c_str());
         }
@@ -106,6 +164,11 @@ Playtest::Playtest(const app::Options& options, bool deterministic)
         {"autoplay", [this](const Command& c, std::string& e) { return PlayAlone(c, e); }},
         {"restart", [this](const Command& c, std::string& e) { return Restart(c, e); }},
         {"guide", [this](const Command& c, std::string& e) { return FollowGuide(c, e); }},
+        {"unstuck", [this](const Command& c, std::string& e) { return Unstuck(c, e); }},
+        {"disk", [this](const Command& c, std::string& e) { return Disk(c, e); }},
+        {"saved", [this](const Command& c, std::string& e) { return Saved(c, e); }},
+        {"tolerate", [this](const Command& c, std::string& e) { return Tolerate(c, e); }},
+        {"soak", [this](const Command& c, std::string& e) { return Soak(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
              std::printf("%s\n", State().c_str());
@@ -173,6 +236,17 @@ bool Playtest::RunLines(const std::string& text) {
 
 int Playtest::StartUp() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!options_.save.empty()) {
+        std::error_code copied;
+        std::filesystem::create_directories(options_.dataDir, copied);
+        std::filesystem::copy_file(options_.save, options_.dataDir / "preferences.xml",
+                                   std::filesystem::copy_options::overwrite_existing, copied);
+        if (copied) {
+            std::fprintf(stderr, "playtest: cannot start from the save '%s': %s\n",
+                         options_.save.c_str(), copied.message().c_str());
+            return 2;
+        }
+    }
     std::string error;
     engine::WindowOptions windowOptions;
     windowOptions.width = options_.width;
@@ -234,6 +308,8 @@ bool Playtest::StartGame(std::string& error) {
         return false;
     }
     started_ = true;
+    savedText_ = framework::PreferenceStore::Current().GetString(app::GameManager::kSaveKey, "");
+    lastFrame_ = std::chrono::steady_clock::now();
     // The script starts once start-up has finished: the main scene is there, the music plays.
     constexpr int kStartUpFrames = 60 * 60;
     for (int i = 0; i < kStartUpFrames && !game_->StartedUp(); ++i) Step();
@@ -261,11 +337,42 @@ bool Playtest::Restart(const Command& c, std::string& error) {
 }
 
 void Playtest::Step() {
-    game_->Run().Device().Advance(kStep);
+    if (options_.realtime && game_->StartedUp()) {
+        // At most 60 frames a second, each as long as it really took.
+        using Clock = std::chrono::steady_clock;
+        const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(kStep));
+        std::this_thread::sleep_until(due);
+        const auto now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - lastFrame_).count();
+        lastFrame_ = now;
+        game_->Run().Device().Set(engine::DeviceClock::SystemNow());
+        game_->Frame(seconds);
+        input_->BeginFrame();
+        ++frame_;
+        return;
+    }
+    if (options_.realtime) {
+        game_->Run().Device().Set(engine::DeviceClock::SystemNow());
+    } else {
+        game_->Run().Device().Advance(kStep);
+    }
     game_->Frame(kStep);
+    lastFrame_ = std::chrono::steady_clock::now();
     input_->BeginFrame();  // what was fed before this frame has been handled
     ++frame_;
     if (afterStep_) afterStep_();
+    if (options_.daysGoOn && started_ && frame_ % 60 == 0) {
+        const auto progress = ShopProgress();
+        if (!progress || !progress->dayEnding) {
+            dayEndedAt_ = -1;
+        } else if (dayEndedAt_ < 0) {
+            dayEndedAt_ = frame_;
+        } else if (frame_ - dayEndedAt_ >= 600) {
+            BeginNextDay();
+            dayEndedAt_ = -1;
+        }
+    }
 }
 
 void Playtest::Frames(int count) {
@@ -287,11 +394,13 @@ std::string Playtest::State() {
         if (object.GetComponent<app::GameManager>()) ++startUps;
     });
     return fmt::format(
-        "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},{},\"objects\":{},\"errors\":{},"
-        "\"language\":{},\"timeScale\":{},\"startUps\":{},\"restarts\":{}}}",
+        "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},{},\"objects\":{},\"listeners\":{},"
+        "\"heapBytes\":{},\"errors\":{},\"expectedErrors\":{},\"language\":{},\"timeScale\":{},"
+        "\"startUps\":{},\"restarts\":{}}}",
         frame_, JsonText(window), seen, ShopStateKeys(), MainScreenStateKeys(),
-        run.World().ObjectCount(), errors_, JsonText(run.Texts().Language()),
-        run.Clock().TimeScale(), startUps, game_->Restarts());
+        run.World().ObjectCount(), ListenerCount(), mallinfo2().uordblks, errors_.load(),
+        expectedErrors_.load(), JsonText(run.Texts().Language()), run.Clock().TimeScale(), startUps,
+        game_->Restarts());
 }
 
 bool Playtest::Give(const Command& c, std::string& error) {
@@ -497,6 +606,182 @@ bool Playtest::DragObject(engine::SceneObject& from, engine::SceneObject& to) {
     return true;
 }
 
+bool Playtest::PlayAlone(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
+        error = "usage: autoplay SECONDS";
+        return false;
+    }
+    PlayFor(seconds);
+    return true;
+}
+
+bool Playtest::Unstuck(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds <= 0) {
+        error = "usage: unstuck SECONDS";
+        return false;
+    }
+    const auto before = ShopProgress();
+    PlayFor(seconds);
+    const auto after = ShopProgress();
+    if (!before || !after) {
+        error = "no shop is open";
+        return false;
+    }
+    if (after->totalMoney <= before->totalMoney && after->bestSnack <= before->bestSnack) {
+        error = fmt::format("no progress in {} s: lifetime money stays {}, the best snack {}{}",
+                            seconds, after->totalMoney.ToString(), after->bestSnack,
+                            after->dayEnding ? "; the day has ended and the next never began" : "");
+        return false;
+    }
+    // Whatever window the player ended on can be left for the main one.
+    ui::UIManager* manager = ui::UIManager::Instance();
+    for (int i = 0;
+         manager && i < 8 && ui::UIManager::CurrentWindowType() != vocabulary::WindowType::Main;
+         ++i) {
+        manager->Back();
+        Frames(30);
+    }
+    if (ui::UIManager::CurrentWindowType() != vocabulary::WindowType::Main) {
+        error = fmt::format("the window {} does not close",
+                            ui::UIManager::TypeName(ui::UIManager::CurrentWindowType()));
+        return false;
+    }
+    return true;
+}
+
+bool Playtest::Disk(const Command& c, std::string& error) {
+    static const std::map<std::string, int> kinds = {
+        {"ok", 0}, {"full", ENOSPC}, {"readonly", EROFS}};
+    auto kind = c.args.size() == 1 ? kinds.find(c.args[0]) : kinds.end();
+    auto* store =
+        dynamic_cast<framework::EnginePreferenceStore*>(&framework::PreferenceStore::Current());
+    if (kind == kinds.end() || !store) {
+        error = store ? "usage: disk ok|full|readonly" : "the game keeps no preference file";
+        return false;
+    }
+    const int code = kind->second;
+    if (code == 0) {
+        store->Preferences().SetWriteFault({});
+    } else if (code == ENOSPC) {
+        store->Preferences().SetWriteFault([](engine::PreferencesWriteStep step) {
+            return step == engine::PreferencesWriteStep::Write ? ENOSPC : 0;
+        });
+    } else {
+        store->Preferences().SetWriteFault([](engine::PreferencesWriteStep step) {
+            return step == engine::PreferencesWriteStep::Create ? EROFS : 0;
+        });
+    }
+    return true;
+}
+
+bool Playtest::Saved(const Command& c, std::string& error) {
+    if (!c.args.empty()) {
+        error = "usage: saved";
+        return false;
+    }
+    // Ages are against the system clock, which the device clock follows in real time.
+    const double epoch =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto bytes = framework::FromBase64(savedText_);
+    auto graph = bytes ? engine::nrbf::Read(*bytes)
+                       : engine::Result<engine::nrbf::Graph>(engine::Failure{"not Base64"});
+    std::optional<engine::DateTime> at;
+    if (graph) at = FindDate(graph->Root(), "LastLeaveTime");
+    std::printf(
+        "{\"stored\":%s,\"decodes\":%s,\"savedAt\":%s,\"ageSeconds\":%s,\"epoch\":%.3f}\n",
+        savedText_.empty() ? "false" : "true", graph ? "true" : "false",
+        at ? JsonText(at->ToString()).c_str() : "null",
+        at ? fmt::format("{:.3f}", (engine::DeviceClock::SystemNow() - *at).TotalSeconds()).c_str()
+           : "null",
+        epoch);
+    std::fflush(stdout);
+    return true;
+}
+
+bool Playtest::Tolerate(const Command& c, std::string& error) {
+    if (c.args.empty()) {
+        error = "usage: tolerate TEXT";
+        return false;
+    }
+    std::string text = c.args[0];
+    for (size_t i = 1; i < c.args.size(); ++i) text += " " + c.args[i];
+    std::lock_guard lock(toleratedMutex_);
+    tolerated_.push_back(text);
+    return true;
+}
+
+bool Playtest::Soak(const Command& c, std::string& error) {
+    double hours = 0, samples = 0;
+    if (c.args.empty() || c.args.size() > 2 || !Seconds(c.args[0], hours) || hours <= 0 ||
+        (c.args.size() == 2 && (!Seconds(c.args[1], samples) || samples < 4))) {
+        error = "usage: soak HOURS [SAMPLES]   (SAMPLES at least 4; one an hour by default)";
+        return false;
+    }
+    const int count = c.args.size() == 2 ? static_cast<int>(samples)
+                                         : std::max(4, static_cast<int>(std::lround(hours)));
+    struct Sample {
+        double objects, listeners, heap;
+    };
+    std::vector<Sample> taken;
+    std::map<std::string, int> middle;
+    for (int i = 1; i <= count; ++i) {
+        PlayFor(hours * 3600.0 / count);
+        if (i == count / 2) middle = ObjectsByPath(game_->Run().World());
+        taken.push_back({static_cast<double>(game_->Run().World().ObjectCount()),
+                         static_cast<double>(ListenerCount()),
+                         static_cast<double>(mallinfo2().uordblks)});
+        std::printf("{\"soakHour\":%.2f,\"objects\":%.0f,\"listeners\":%.0f,\"heapBytes\":%.0f}\n",
+                    hours * i / count, taken.back().objects, taken.back().listeners,
+                    taken.back().heap);
+        std::fflush(stdout);
+    }
+    // The shop grows as the player does, so the first half sets the level and the second half
+    // may not climb above it: by 5% and a few objects or listeners, or 10% and a megabyte of heap.
+    const auto most = [&](size_t from, size_t to, double Sample::*field) {
+        double top = 0;
+        for (size_t i = from; i < to; ++i) top = std::max(top, taken[i].*field);
+        return top;
+    };
+    const size_t half = taken.size() / 2;
+    const struct {
+        const char* name;
+        double Sample::*field;
+        double factor, slack;
+    } limits[] = {{"objects", &Sample::objects, 1.05, 20},
+                  {"listeners", &Sample::listeners, 1.05, 10},
+                  {"heapBytes", &Sample::heap, 1.10, 1 << 20}};
+    std::string grown;
+    for (const auto& limit : limits) {
+        const double before = most(0, half, limit.field);
+        const double after = most(half, taken.size(), limit.field);
+        if (after > before * limit.factor + limit.slack) {
+            grown += fmt::format("{}{} grew from {:.0f} to {:.0f}", grown.empty() ? "" : "; ",
+                                 limit.name, before, after);
+        }
+    }
+    if (grown.empty()) return true;
+    error = grown + " in the later hours";
+    // Where the objects came from: the paths that gained most since the middle.
+    std::vector<std::pair<int, std::string>> gains;
+    for (const auto& [path, n] : ObjectsByPath(game_->Run().World())) {
+        const auto before = middle.find(path);
+        const int gain = n - (before == middle.end() ? 0 : before->second);
+        if (gain > 0) gains.emplace_back(gain, path);
+    }
+    std::sort(gains.rbegin(), gains.rend());
+    for (size_t i = 0; i < gains.size() && i < 5; ++i) {
+        error += fmt::format("{} +{} {}", i == 0 ? ":" : ",", gains[i].first, gains[i].second);
+    }
+    return false;
+}
+
+void Playtest::PlayFor(double seconds) {
+    Autoplay player(MakeHands());
+    player.Play(seconds);
+}
+
 Hands Playtest::MakeHands() {
     return Hands{
         [this](engine::SceneObject& target) { return TapObject(target); },
@@ -507,17 +792,6 @@ Hands Playtest::MakeHands() {
             return true;
         },
         [this](double wait) { Frames(static_cast<int>(std::lround(wait / kStep))); }};
-}
-
-bool Playtest::PlayAlone(const Command& c, std::string& error) {
-    double seconds = 0;
-    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
-        error = "usage: autoplay SECONDS";
-        return false;
-    }
-    Autoplay player(MakeHands());
-    player.Play(seconds);
-    return true;
 }
 
 // `guide SECONDS`: plays as autoplay does while a guide sequence plays, and stops as soon as

@@ -11,10 +11,13 @@
 
 #include <glm/glm.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +97,12 @@ private:
     Hands MakeHands();
     // Makes and starts a game on the data folder; false (error set) when it does not come up.
     bool StartGame(std::string& error);
+    bool Unstuck(const Command& c, std::string& error);
+    bool Disk(const Command& c, std::string& error);
+    bool Saved(const Command& c, std::string& error);
+    bool Tolerate(const Command& c, std::string& error);
+    bool Soak(const Command& c, std::string& error);
+    void PlayFor(double seconds);
     // A tap on an object's centre, when the raycast finds it there on top.
     bool TapObject(engine::SceneObject& target);
     bool DragObject(engine::SceneObject& from, engine::SceneObject& to);
@@ -108,12 +117,23 @@ private:
     std::map<std::string, Handler> handlers_;
     std::function<void()> afterStep_;
     int64_t frame_ = 0;
-    int errors_ = 0;
+    int64_t dayEndedAt_ = -1;      // the frame at which the day was first seen ended
+    std::atomic<int> errors_ = 0;  // the log is heard on any thread
+    // Errors holding a text of --tolerate are known and only printed; those holding a text of the
+    // script's `tolerate` are expected and counted apart.
+    std::vector<std::string> known_;
+    std::vector<std::string> tolerated_;
+    std::atomic<int> expectedErrors_ = 0;
+    std::mutex toleratedMutex_;
     int logListener_ = 0;
     bool draw_ = false;
     bool started_ = false;
     engine::DateTime deviceNow_;
     bool quitAsked_ = false;
+    // The save as the data folder held it when the game opened it.
+    std::string savedText_;
+    // Real-time mode: when the last frame ran.
+    std::chrono::steady_clock::time_point lastFrame_;
     std::shared_ptr<services::RecordingUrlHandler> links_ =
         std::make_shared<services::RecordingUrlHandler>();
 };

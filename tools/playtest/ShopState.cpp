@@ -113,6 +113,21 @@ std::string ShopStateKeys() {
         Seen().linkWins, Seen().linkPaid);
 }
 
+std::optional<Progress> ShopProgress() {
+    auto state = Loaded<shop::StateModel>();
+    auto room = shop::CurrentShop();
+    auto shopComponent = room ? room->GetComponent<shop::ShopComponent>() : nullptr;
+    if (!state || !shopComponent) return std::nullopt;
+    auto game = Loaded<shop::GameModel>();
+    return Progress{state->TotleMoney.Value(), shopComponent->SnackLevelRecord.Value(),
+                    game && game->dayState == shop::GameModel::DayState::Ending};
+}
+
+bool BeginNextDay() {
+    auto game = Loaded<shop::GameModel>();
+    return game && game->NextDay();
+}
+
 void WatchShop() {
     Observed& seen = Seen();
     if (seen.watching) return;

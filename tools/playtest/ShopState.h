@@ -2,12 +2,26 @@
 // no game has started.
 #pragma once
 
+#include "engine/core/BigInt.h"
+
+#include <optional>
 #include <string>
 
 namespace playtest {
 
 // The keys and values, comma-separated, without braces.
 std::string ShopStateKeys();
+
+// What a player works towards: lifetime money and the best snack made. Empty before a shop opens.
+struct Progress {
+    engine::BigInt totalMoney;
+    int bestSnack = 0;
+    bool dayEnding = false;  // the day is over and the next has not begun
+};
+std::optional<Progress> ShopProgress();
+
+// Begins the next day when the day has ended (as closing the daily paper does); false otherwise.
+bool BeginNextDay();
 
 // Starts counting what the run observes (the link games won); once the game has started up.
 void WatchShop();

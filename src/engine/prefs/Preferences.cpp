@@ -244,7 +244,14 @@ Preferences::Preferences(PreferencesOptions options, int lockFd, Entries entries
 }
 
 Preferences::~Preferences() {
-    if (!Flush()) Log::Error("The last preference changes could not be saved");
+    if (!Flush()) {
+        std::lock_guard lock(mutex_);
+        // A spell of failures has been reported already.
+        if (failures_ == 0)
+            Log::Error("The last preference changes could not be saved");
+        else
+            Log::Warning("The last preference changes could not be saved either");
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -323,6 +330,11 @@ void Preferences::Change(std::string_view key, std::optional<Entry> entry) {
     wake_.notify_one();
 }
 
+void Preferences::SetWriteFault(PreferencesWriteFault fault) {
+    std::lock_guard lock(mutex_);
+    fault_ = std::move(fault);
+}
+
 void Preferences::Save() {
     std::lock_guard lock(mutex_);
     if (writtenGeneration_ == generation_) return;
@@ -356,31 +368,41 @@ void Preferences::RunWriter() {
         if (writtenGeneration_ == generation_) continue;
 
         const Entries snapshot = entries_;
+        const PreferencesWriteFault fault = fault_;
         const std::uint64_t generation = generation_;
         ++attemptsStarted_;
         lock.unlock();
         std::string error;
-        const bool ok = WriteFile(snapshot, error);
+        const bool ok = WriteFile(snapshot, fault, error);
         lock.lock();
 
         ++attemptsFinished_;
         if (ok) {
             writtenGeneration_ = generation;
+            if (failures_ > 0) {
+                Log::Info("The preferences are saved again, after {} failed writes", failures_);
+            }
             failures_ = 0;
         } else {
             const auto delay =
                 options_.retryDelay * (1 << std::min(failures_, kMaxBackoffDoublings));
             ++failures_;
             const auto wait = std::min<std::chrono::milliseconds>(delay, kMaxRetryDelay);
-            Log::Error("Could not save the preferences ({}); trying again in {} ms", error,
-                       wait.count());
+            // One line for the whole spell: the game plays on and keeps the old file whole.
+            if (failures_ == 1) {
+                Log::Error(
+                    "Could not save the preferences ({}); the game plays on, keeps the last "
+                    "saved file and tries again every {} s at most",
+                    error, kMaxRetryDelay.count());
+            }
             dueAt_ = options_.clock->Now() + wait;
         }
         written_.notify_all();
     }
 }
 
-bool Preferences::WriteFile(const Entries& entries, std::string& error) const {
+bool Preferences::WriteFile(const Entries& entries, const PreferencesWriteFault& fault,
+                            std::string& error) const {
     const std::string content = Render(entries);
     const fs::path temp = options_.folder / kTempName;
     const fs::path file = options_.folder / kFileName;
@@ -388,10 +410,19 @@ bool Preferences::WriteFile(const Entries& entries, std::string& error) const {
         error = fmt::format("{} {}: {}", step, temp.string(), ErrnoText());
         return false;
     };
+    // True when the fault makes this step fail; errno then says how.
+    const auto broken = [&](PreferencesWriteStep step) {
+        const int injected = fault ? fault(step) : 0;
+        if (injected != 0) errno = injected;
+        return injected != 0;
+    };
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = broken(PreferencesWriteStep::Create)
+                       ? -1
+                       : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return failed("cannot create");
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    const bool written = !broken(PreferencesWriteStep::Write) && WriteAll(fd, content) &&
+                         !broken(PreferencesWriteStep::Sync) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     ::close(fd);
     if (!written) {
@@ -400,7 +431,7 @@ bool Preferences::WriteFile(const Entries& entries, std::string& error) const {
         ::unlink(temp.c_str());
         return false;
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    if (broken(PreferencesWriteStep::Rename) || ::rename(temp.c_str(), file.c_str()) != 0) {
         failed("cannot rename");
         ::unlink(temp.c_str());
         return false;

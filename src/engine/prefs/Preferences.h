@@ -3,9 +3,10 @@
 //
 // A change reaches the disk within a second, written off the main thread to a temporary file that
 // is synced and renamed over the old one, so the file is always the old or the new version. Flush
-// (pause, quit) waits for it. A failed write is logged and tried again later. A file that cannot be
-// read is copied aside as unreadable-<time> before anything replaces it. One game at a time holds
-// the folder.
+// (pause, quit) waits for it. A failed write is tried again later; the first failure of a spell is
+// logged as one error and the write that ends it as one line more, so a full disk does not flood
+// the log. A file that cannot be read is copied aside as unreadable-<time> before anything replaces
+// it. One game at a time holds the folder.
 #pragma once
 
 #include "engine/prefs/WriterClock.h"
@@ -15,6 +16,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,6 +27,11 @@
 #include <variant>
 
 namespace engine {
+
+// The steps of one write of the file. A fault answers an errno for a step to fail with, as a full
+// or read-only disk would, or 0 to let it go on: the seam through which tests break the disk.
+enum class PreferencesWriteStep { Create, Write, Sync, Rename };
+using PreferencesWriteFault = std::function<int(PreferencesWriteStep)>;
 
 struct PreferencesOptions {
     std::filesystem::path folder;  // Preferences::DefaultFolder() when empty
@@ -69,6 +76,8 @@ public:
     bool Flush();
 
     const std::filesystem::path& Folder() const { return options_.folder; }
+    // Every later write asks the fault first; an empty one ends it.
+    void SetWriteFault(PreferencesWriteFault fault);
 
 private:
     using Entry = std::variant<std::string, int, float>;
@@ -77,7 +86,8 @@ private:
     Preferences(PreferencesOptions options, int lockFd, Entries entries);
     void Change(std::string_view key, std::optional<Entry> entry);
     void RunWriter();
-    bool WriteFile(const Entries& entries, std::string& error) const;
+    bool WriteFile(const Entries& entries, const PreferencesWriteFault& fault,
+                   std::string& error) const;
 
     PreferencesOptions options_;
     int lockFd_;
@@ -94,6 +104,7 @@ private:
     bool writeNow_ = false;
     bool stopping_ = false;
     int failures_ = 0;
+    PreferencesWriteFault fault_;
     std::thread writer_;
 };
 

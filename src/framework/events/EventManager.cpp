@@ -68,6 +68,12 @@ size_t EventDispatcher::ListenerCount(const engine::EventKey& type) const {
     return it == events_.end() ? 0 : it->second.events.size();
 }
 
+size_t EventDispatcher::ListenerCount() const {
+    size_t count = 0;
+    for (const auto& [key, list] : events_) count += list.events.size();
+    return count;
+}
+
 std::string EventDispatcher::KeyText(const engine::EventKey& type) const {
     if (type.IsText()) return type.text;
     std::string_view name = type.type->NameOf(type.value);

@@ -60,6 +60,8 @@ public:
 
     // The listeners of a key, in calling order (tests and the debugger).
     size_t ListenerCount(const engine::EventKey& type) const;
+    // The listeners of every key (a long run's check that listeners do not pile up).
+    size_t ListenerCount() const;
     bool HasList(const engine::EventKey& type) const { return events_.count(Key(type)) != 0; }
 
     static const engine::MethodInfo* GetMethodInfo(const engine::Object& obj,

@@ -2,6 +2,7 @@
 
 #include "ui/window/UIBehaviour.h"
 
+#include "engine/Runtime.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -24,10 +25,22 @@ void EffectController::OnEnable() {
     if (isAutoPlay) Play();
 }
 
+void EffectController::OnDisable() {
+    if (playing_) {
+        engine::Ref<EffectController> self(this);
+        engine::Runtime::Current().MainQueue()->Post([self] {
+            EffectController* effect = self.TryGet();
+            if (effect && effect->playing_ && !effect->IsActiveAndEnabled()) effect->Finished();
+        });
+    }
+    GameBehaviour::OnDisable();
+}
+
 void EffectController::Play() {
     if (Duration > 0) {
         StopRoutine(timer_);
         timer_ = DoAction([this] { Finished(); }, Duration);
+        playing_ = true;
     }
     std::vector<engine::ParticleSystem*> systems;
     Object().GetComponentsInChildren(systems);
@@ -61,6 +74,7 @@ void EffectController::SetLayer(int layer, int order) {
 }
 
 void EffectController::Finished() {
+    playing_ = false;
     StopRoutine(timer_);
     auto finish = std::move(OnFinish);
     OnFinish = nullptr;

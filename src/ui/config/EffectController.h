@@ -25,6 +25,9 @@ public:
     std::function<void()> OnFinish;
 
     void OnEnable() override;
+    // Hidden before its time (its parent hides), it ends at the start of the next frame instead
+    // of staying for good: its timer stopped with it.
+    void OnDisable() override;
     void Play();
     void SortOrder();
     void SetLayer(int layer, int order);
@@ -32,6 +35,7 @@ public:
 
 private:
     engine::RoutineHandle timer_;
+    bool playing_ = false;  // a timed finish is due
 };
 
 }  // namespace ui

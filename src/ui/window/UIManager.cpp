@@ -159,14 +159,19 @@ UIWindow* UIManager::ShowView(WindowType type, std::any view_data) {
         }
     }
     if (!window) {
+        if (std::find(missing_.begin(), missing_.end(), type) != missing_.end()) return nullptr;
         engine::SceneObject* parent = UIRoot ? &UIRoot->Object() : &Object();
         engine::SceneObject* made =
             engine::Runtime::Current().Loader().Instantiate(GetUIPath(type), parent);
-        if (!made) return nullptr;
+        if (!made) {
+            missing_.push_back(type);
+            return nullptr;
+        }
         window = made->GetComponent<UIWindow>();
         if (!window) {
             LogError(fmt::format("the template {} carries no window", GetUIPath(type)));
             engine::Runtime::Current().World().Destroy(*made);
+            missing_.push_back(type);
             return nullptr;
         }
         made->SetActive(false);

@@ -1,8 +1,8 @@
 // The game's window manager, on the UI root of the game scene. It opens windows by type, loading
 // each template once from "Prefabs/UI/<Type>/<Type>View" and keeping it (a closed window is only
-// hidden); it stacks open windows over the main window, gives each its sorting order, moves the
-// dimming mask under the top window, announces every change with a UIEvent and runs the actions
-// that wait for the main window.
+// hidden; a template that cannot be made is reported once and not tried again); it stacks open
+// windows over the main window, gives each its sorting order, moves the dimming mask under the top
+// window, announces every change with a UIEvent and runs the actions that wait for the main window.
 #pragma once
 
 #include "ui/window/UIWindow.h"
@@ -85,6 +85,8 @@ private:
     std::deque<std::function<void()>> mainUIActions;
     std::vector<engine::Ref<UIController>> ctrls;
     std::vector<WindowType> seen_;
+    // Types whose template could not be made: reported once, not tried again every frame.
+    std::vector<WindowType> missing_;
 };
 
 // Opens its window from its own event listeners. The manager adds one of every subclass to

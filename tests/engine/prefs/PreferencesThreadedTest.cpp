@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -168,6 +171,59 @@ TEST_F(PreferencesThreaded, AFailedWriteIsLoggedAndTriedAgain) {
     EXPECT_TRUE(FileEventuallyHas("Diamond"));
     EXPECT_TRUE(prefs->Flush());
     EXPECT_EQ(Errors(), 1);
+}
+
+// A full or read-only disk at any step of a write: the old file stays whole, the game's values stay
+// in memory, a whole spell of failed retries is one error, and the write that ends it one line
+// more.
+TEST_F(PreferencesThreaded, ABrokenDiskKeepsTheOldFileAndLogsOnce) {
+    const struct {
+        engine::PreferencesWriteStep step;
+        int error;
+    } cases[] = {{engine::PreferencesWriteStep::Create, EROFS},
+                 {engine::PreferencesWriteStep::Write, ENOSPC},
+                 {engine::PreferencesWriteStep::Sync, EIO},
+                 {engine::PreferencesWriteStep::Rename, EROFS}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        fs::remove_all(folder_);
+        {
+            std::lock_guard lock(logMutex_);
+            log_.clear();
+        }
+        auto prefs = Open();
+        prefs->SetString("GameData", "old");
+        ASSERT_TRUE(prefs->Flush());
+        const std::string before = File();
+
+        std::atomic<bool> broken = true;
+        prefs->SetWriteFault([&](engine::PreferencesWriteStep step) {
+            return broken && step == c.step ? c.error : 0;
+        });
+        for (int i = 0; i < 20; ++i) {
+            prefs->SetInt("Diamond", i);
+            EXPECT_FALSE(prefs->Flush());
+            clock_->Advance(40s);  // past the longest wait between tries
+        }
+        EXPECT_EQ(File(), before);
+        EXPECT_FALSE(fs::exists(folder_ / "preferences.xml.tmp"));
+        EXPECT_EQ(prefs->GetInt("Diamond"), 19);
+        EXPECT_EQ(Errors(), 1);
+        {
+            std::lock_guard lock(logMutex_);
+            EXPECT_NE(log_.back().message.find(std::strerror(c.error)), std::string::npos)
+                << log_.back().message;
+        }
+
+        broken = false;
+        clock_->Advance(40s);
+        EXPECT_TRUE(FileEventuallyHas("Diamond"));
+        EXPECT_TRUE(prefs->Flush());
+        prefs.reset();
+        std::lock_guard lock(logMutex_);
+        EXPECT_EQ(log_.size(), 2u);
+        EXPECT_NE(log_.back().message.find("saved again"), std::string::npos);
+    }
 }
 
 TEST_F(PreferencesThreaded, AnUnreadableFileIsKeptBeforeItIsReplaced) {
