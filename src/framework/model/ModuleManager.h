@@ -44,6 +44,16 @@ public:
     }
     // The table, in table order.
     std::vector<std::shared_ptr<Module>> Modules() const;
+    // The first module in the table that is an M or derives from one; null also while no manager
+    // is up, so that hooks called before the game starts or after it ends find nothing.
+    template <class M>
+    static std::shared_ptr<M> Loaded() {
+        if (!Exists()) return nullptr;
+        for (const auto& module : Instance().Modules()) {
+            if (auto found = std::dynamic_pointer_cast<M>(module)) return found;
+        }
+        return nullptr;
+    }
 
 private:
     std::shared_ptr<Module>* Find(std::type_index type);

@@ -23,14 +23,6 @@ constexpr float kAutoMergeSeconds = 1.5f;
 constexpr float kVipEarnings = 0.2f;
 constexpr float kVipSpeed = 0.5f;
 
-template <class M>
-std::shared_ptr<M> Find() {
-    for (const auto& module : framework::ModuleManager::Instance().Modules()) {
-        if (auto found = std::dynamic_pointer_cast<M>(module)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void BuffData::Describe(engine::Type<BuffData>& type) {
@@ -117,7 +109,7 @@ float BuffComponent::GetValueByType(BuffType type) {
     for (const auto& buff : GetBuffsByType(type)) {
         if (auto row = buff->Vo()) v += row->Vaule();
     }
-    auto state = Find<StateModel>();
+    auto state = framework::ModuleManager::Loaded<StateModel>();
     if (state && state->Vip) {
         if (type == BuffType::EarningsMultiplied) v += kVipEarnings;
         if (type == BuffType::SpeedMultiplied) v += kVipSpeed;
@@ -132,7 +124,7 @@ float BuffComponent::GetValueByType(BuffType type) {
 
 void BuffComponent::Update(float d) {
     std::vector<std::shared_ptr<BuffData>> removeList;
-    auto guide = Find<GuideModel>();
+    auto guide = framework::ModuleManager::Loaded<GuideModel>();
     auto running = buffs;
     for (const auto& [id, buff] : running) {
         buff->timer -= d;
