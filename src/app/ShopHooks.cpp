@@ -12,34 +12,23 @@
 #include "framework/model/ModuleManager.h"
 
 namespace app {
-namespace {
-
-template <class M>
-std::shared_ptr<M> Loaded() {
-    if (!framework::ModuleManager::Exists()) return nullptr;
-    for (const auto& module : framework::ModuleManager::Instance().Modules()) {
-        if (auto found = std::dynamic_pointer_cast<M>(module)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void JoinShopHooks() {
     shop::InstallServiceFronts();
     GameHooks& hooks = GameHooks::Current();
     hooks.statePause = [](bool paused) {
-        if (auto state = Loaded<shop::StateModel>()) state->OnApplicationPause(paused);
+        if (auto state = framework::ModuleManager::Loaded<shop::StateModel>())
+            state->OnApplicationPause(paused);
     };
     hooks.stateQuit = [] {
-        if (auto state = Loaded<shop::StateModel>()) state->OnApplicationQuit();
+        if (auto state = framework::ModuleManager::Loaded<shop::StateModel>())
+            state->OnApplicationQuit();
     };
     hooks.newGameStarted = [] {
         shop::LanterData::instance().AddData(vocabulary::LanterEvent::NewGameStart, false, false,
                                              shop::LanterData::kRed, nullptr);
     };
     hooks.startGuideFinished = [] {
-        auto guide = Loaded<shop::GuideModel>();
+        auto guide = framework::ModuleManager::Loaded<shop::GuideModel>();
         return guide && guide->IsFinished(vocabulary::GuideStep::StartGuide);
     };
     shop::InstallViewContext();

@@ -47,15 +47,6 @@ constexpr std::array kGoOn = {"Claim", "Get",  "Collect",  "Take",  "Receive",
                               "Sign",  "Free", "Confirm",  "Yes",   "Ok",
                               "OK",    "Next", "Continue", "Start", "Upgrade"};
 
-template <class M>
-std::shared_ptr<M> Loaded() {
-    if (!framework::ModuleManager::Exists()) return nullptr;
-    for (const auto& module : framework::ModuleManager::Instance().Modules()) {
-        if (auto found = std::dynamic_pointer_cast<M>(module)) return found;
-    }
-    return nullptr;
-}
-
 std::shared_ptr<shop::ShopComponent> Shop() {
     auto room = shop::CurrentShop();
     return room ? room->GetComponent<shop::ShopComponent>() : nullptr;
@@ -375,7 +366,7 @@ bool Autoplay::TakeRewards() { return Tap("DailyBoxBtn") || Tap("VipBtn") || Tap
 
 bool Autoplay::UpgradeStore() {
     auto store = Store();
-    auto state = Loaded<shop::StateModel>();
+    auto state = framework::ModuleManager::Loaded<shop::StateModel>();
     if (!store || !state || clock_ < nextStoreVisit_) return false;
     const bool finish = store->CanFinishLevelUp();
     bool start = !store->IsUpgrading() && store->CanLevelUp();
@@ -393,7 +384,7 @@ bool Autoplay::UpgradeStore() {
 bool Autoplay::Buy() {
     auto shop = Shop();
     auto store = Store();
-    auto state = Loaded<shop::StateModel>();
+    auto state = framework::ModuleManager::Loaded<shop::StateModel>();
     if (!shop || !store || !state) return false;
     int free = 0;
     for (const auto& slot : shop->tableSlots) free += slot->element.Value() ? 0 : 1;

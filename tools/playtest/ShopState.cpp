@@ -21,15 +21,6 @@
 namespace playtest {
 namespace {
 
-template <class M>
-std::shared_ptr<M> Loaded() {
-    if (!framework::ModuleManager::Exists()) return nullptr;
-    for (const auto& module : framework::ModuleManager::Instance().Modules()) {
-        if (auto found = std::dynamic_pointer_cast<M>(module)) return found;
-    }
-    return nullptr;
-}
-
 // What this run has observed.
 struct Observed {
     bool watching = false;
@@ -69,9 +60,9 @@ int CountOpenShelfPlaces(const shop::ShopComponent& shopComponent) {
 }  // namespace
 
 std::string ShopStateKeys() {
-    auto game = Loaded<shop::GameModel>();
-    auto state = Loaded<shop::StateModel>();
-    auto guide = Loaded<shop::GuideModel>();
+    auto game = framework::ModuleManager::Loaded<shop::GameModel>();
+    auto state = framework::ModuleManager::Loaded<shop::StateModel>();
+    auto guide = framework::ModuleManager::Loaded<shop::GuideModel>();
     auto room = shop::CurrentShop();
     const char* none = "null";
 

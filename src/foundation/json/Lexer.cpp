@@ -180,6 +180,15 @@ bool Lexer::EndNumber(FsmContext& ctx) {
     return true;
 }
 
+// The character after the integer part: the number ends, or a fraction or exponent begins.
+bool Lexer::AfterInteger(FsmContext& ctx) {
+    if (EndNumber(ctx)) return true;
+    if (inputChar != '.' && inputChar != 'e' && inputChar != 'E') return false;
+    Buffer();
+    ctx.NextState = inputChar == '.' ? 5 : 7;
+    return true;
+}
+
 // Integer digits.
 bool Lexer::State3(FsmContext& ctx) {
     Lexer& l = *ctx.L;
@@ -189,18 +198,7 @@ bool Lexer::State3(FsmContext& ctx) {
             l.Buffer();
             continue;
         }
-        if (l.EndNumber(ctx)) return true;
-        if (c == '.') {
-            l.Buffer();
-            ctx.NextState = 5;
-            return true;
-        }
-        if (c == 'e' || c == 'E') {
-            l.Buffer();
-            ctx.NextState = 7;
-            return true;
-        }
-        return false;
+        return l.AfterInteger(ctx);
     }
     return true;
 }
@@ -209,19 +207,7 @@ bool Lexer::State3(FsmContext& ctx) {
 bool Lexer::State4(FsmContext& ctx) {
     Lexer& l = *ctx.L;
     l.GetChar();
-    int c = l.inputChar;
-    if (l.EndNumber(ctx)) return true;
-    if (c == '.') {
-        l.Buffer();
-        ctx.NextState = 5;
-        return true;
-    }
-    if (c == 'e' || c == 'E') {
-        l.Buffer();
-        ctx.NextState = 7;
-        return true;
-    }
-    return false;
+    return l.AfterInteger(ctx);
 }
 
 // After the dot: a digit must follow.
@@ -301,26 +287,30 @@ SNACK_KEYWORD_STATE(17, 'l', 18, false)
 SNACK_KEYWORD_STATE(18, 'l', 1, true)
 #undef SNACK_KEYWORD_STATE
 
-// Inside a double-quoted string; control characters are taken as they are.
-bool Lexer::State19(FsmContext& ctx) {
+// The body of a string up to its closing quote, which is left for the state `closing`; a
+// backslash goes to the escape state and comes back to `self`. Control characters are taken as
+// they are.
+bool Lexer::QuotedBody(FsmContext& ctx, char quote, int self, int closing) {
     Lexer& l = *ctx.L;
     while (l.GetChar()) {
-        switch (l.inputChar) {
-            case '"':
-                l.PushBack();
-                ctx.Return = true;
-                ctx.NextState = 20;
-                return true;
-            case '\\':
-                ctx.StateStack = 19;
-                ctx.NextState = 21;
-                return true;
-            default:
-                l.Buffer();
+        if (l.inputChar == quote) {
+            l.PushBack();
+            ctx.Return = true;
+            ctx.NextState = closing;
+            return true;
         }
+        if (l.inputChar == '\\') {
+            ctx.StateStack = self;
+            ctx.NextState = 21;
+            return true;
+        }
+        l.Buffer();
     }
     return true;
 }
+
+// Inside a double-quoted string.
+bool Lexer::State19(FsmContext& ctx) { return QuotedBody(ctx, '"', 19, 20); }
 
 // The closing double quote.
 bool Lexer::State20(FsmContext& ctx) {
@@ -387,25 +377,7 @@ bool Lexer::State22(FsmContext& ctx) {
 }
 
 // Inside a single-quoted string, where a double quote needs no escape.
-bool Lexer::State23(FsmContext& ctx) {
-    Lexer& l = *ctx.L;
-    while (l.GetChar()) {
-        switch (l.inputChar) {
-            case '\'':
-                l.PushBack();
-                ctx.Return = true;
-                ctx.NextState = 24;
-                return true;
-            case '\\':
-                ctx.StateStack = 23;
-                ctx.NextState = 21;
-                return true;
-            default:
-                l.Buffer();
-        }
-    }
-    return true;
-}
+bool Lexer::State23(FsmContext& ctx) { return QuotedBody(ctx, '\'', 23, 24); }
 
 // The closing single quote, reported as a double quote.
 bool Lexer::State24(FsmContext& ctx) {
@@ -433,29 +405,23 @@ bool Lexer::State25(FsmContext& ctx) {
     return false;
 }
 
-// A line comment.
-bool Lexer::State26(FsmContext& ctx) {
+// Passes over a comment's characters up to and with stop, then goes to the state next.
+bool Lexer::SkipPast(FsmContext& ctx, char stop, int next) {
     Lexer& l = *ctx.L;
     while (l.GetChar()) {
-        if (l.inputChar == '\n') {
-            ctx.NextState = 1;
+        if (l.inputChar == stop) {
+            ctx.NextState = next;
             return true;
         }
     }
     return true;
 }
 
+// A line comment.
+bool Lexer::State26(FsmContext& ctx) { return SkipPast(ctx, '\n', 1); }
+
 // A block comment.
-bool Lexer::State27(FsmContext& ctx) {
-    Lexer& l = *ctx.L;
-    while (l.GetChar()) {
-        if (l.inputChar == '*') {
-            ctx.NextState = 28;
-            return true;
-        }
-    }
-    return true;
-}
+bool Lexer::State27(FsmContext& ctx) { return SkipPast(ctx, '*', 28); }
 
 // An asterisk inside a block comment: a slash ends the comment.
 bool Lexer::State28(FsmContext& ctx) {

@@ -47,6 +47,9 @@ private:
     void Buffer() { stringBuffer.push_back(static_cast<char16_t>(inputChar)); }
     void PushBack() { inputBuffer = inputChar; }
     bool EndNumber(FsmContext& ctx);
+    bool AfterInteger(FsmContext& ctx);
+    static bool QuotedBody(FsmContext& ctx, char quote, int self, int closing);
+    static bool SkipPast(FsmContext& ctx, char stop, int next);
 
     static bool State1(FsmContext& ctx);
     static bool State2(FsmContext& ctx);

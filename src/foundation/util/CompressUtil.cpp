@@ -76,6 +76,31 @@ void DecompressFile(const fs::path& file) {
     WriteWhole(target, CompressUtil::Decompress(bytes));
 }
 
+// Feeds all of input through an opened stream, a chunk of output at a time, until the stream
+// ends. The stream is closed with end in every case; failed says when a step's status is an
+// error, reported with message.
+template <class Step, class Failed>
+std::vector<uint8_t> Pump(z_stream& stream, std::span<const uint8_t> input, Step step,
+                          int (*end)(z_streamp), Failed failed, const char* message) {
+    std::vector<uint8_t> output;
+    stream.next_in = const_cast<Bytef*>(input.data());
+    stream.avail_in = static_cast<uInt>(input.size());
+    uint8_t chunk[ChunkSize];
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        stream.next_out = chunk;
+        stream.avail_out = ChunkSize;
+        status = step(stream);
+        if (failed(status, stream)) {
+            end(&stream);
+            throw std::runtime_error(message);
+        }
+        output.insert(output.end(), chunk, chunk + (ChunkSize - stream.avail_out));
+    }
+    end(&stream);
+    return output;
+}
+
 }  // namespace
 
 namespace Base64 {
@@ -120,47 +145,22 @@ std::vector<uint8_t> Compress(std::span<const uint8_t> inputBytes) {
                      Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::runtime_error("deflate cannot start");
     }
-    std::vector<uint8_t> output;
-    stream.next_in = const_cast<Bytef*>(inputBytes.data());
-    stream.avail_in = static_cast<uInt>(inputBytes.size());
-    uint8_t chunk[ChunkSize];
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
-        stream.next_out = chunk;
-        stream.avail_out = ChunkSize;
-        status = deflate(&stream, Z_FINISH);
-        if (status == Z_STREAM_ERROR) {
-            deflateEnd(&stream);
-            throw std::runtime_error("deflate failed");
-        }
-        output.insert(output.end(), chunk, chunk + (ChunkSize - stream.avail_out));
-    }
-    deflateEnd(&stream);
-    return output;
+    return Pump(
+        stream, inputBytes, [](z_stream& s) { return deflate(&s, Z_FINISH); }, deflateEnd,
+        [](int status, const z_stream&) { return status == Z_STREAM_ERROR; }, "deflate failed");
 }
 
 std::vector<uint8_t> Decompress(std::span<const uint8_t> inputBytes) {
     z_stream stream{};
     if (inflateInit2(&stream, GzipWindow) != Z_OK) throw std::runtime_error("inflate cannot start");
-    std::vector<uint8_t> output;
-    stream.next_in = const_cast<Bytef*>(inputBytes.data());
-    stream.avail_in = static_cast<uInt>(inputBytes.size());
-    uint8_t chunk[ChunkSize];
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
-        stream.next_out = chunk;
-        stream.avail_out = ChunkSize;
-        status = inflate(&stream, Z_NO_FLUSH);
-        const bool stuck = status == Z_BUF_ERROR && stream.avail_in == 0;
-        if (status == Z_DATA_ERROR || status == Z_NEED_DICT || status == Z_MEM_ERROR ||
-            status == Z_STREAM_ERROR || stuck) {
-            inflateEnd(&stream);
-            throw std::runtime_error("data error: not gzip data");
-        }
-        output.insert(output.end(), chunk, chunk + (ChunkSize - stream.avail_out));
-    }
-    inflateEnd(&stream);
-    return output;
+    return Pump(
+        stream, inputBytes, [](z_stream& s) { return inflate(&s, Z_NO_FLUSH); }, inflateEnd,
+        [](int status, const z_stream& s) {
+            const bool stuck = status == Z_BUF_ERROR && s.avail_in == 0;
+            return status == Z_DATA_ERROR || status == Z_NEED_DICT || status == Z_MEM_ERROR ||
+                   status == Z_STREAM_ERROR || stuck;
+        },
+        "data error: not gzip data");
 }
 
 void Compress(const fs::path& fileOrDir) {

@@ -51,6 +51,17 @@ public:
             if (const std::shared_ptr<Module> module = dic_[i].second) visit(module);
         }
     }
+    // The first module in the table that is an M or derives from one; null also while no manager
+    // is up, so that hooks called before the game starts or after it ends find nothing.
+    template <class M>
+    static std::shared_ptr<M> Loaded() {
+        if (!Exists()) return nullptr;
+        std::shared_ptr<M> found;
+        Instance().ForEachModule([&found](const std::shared_ptr<Module>& module) {
+            if (!found) found = std::dynamic_pointer_cast<M>(module);
+        });
+        return found;
+    }
 
 private:
     std::shared_ptr<Module>* Find(std::type_index type);

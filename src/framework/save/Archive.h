@@ -19,6 +19,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace framework {
@@ -272,31 +273,49 @@ struct Archived<std::vector<X>> : ArchivedIo<std::vector<X>> {
     }
 };
 
-// Maps are stored as a record of two lists, "keys" and "values".
+namespace detail {
+
+// A dictionary is stored as a record of two lists of one length, "keys" and "values", in the
+// order of pairs.
+template <class K, class V, class Pairs>
+nrbf::Value WriteDictionary(framework::SaveWriter& writer, const Pairs& pairs) {
+    auto record = writer.NewRecord("System.Collections.Generic.Dictionary`2");
+    std::vector<K> keys;
+    std::vector<V> values;
+    for (const auto& [k, v] : pairs) {
+        keys.push_back(k);
+        values.push_back(v);
+    }
+    record->Add("keys", Archived<std::vector<K>>::Write(writer, keys));
+    record->Add("values", Archived<std::vector<V>>::Write(writer, values));
+    return record;
+}
+
+// The keys and the values of a stored dictionary, one for one.
+template <class K, class V>
+std::pair<std::vector<K>, std::vector<V>> ReadDictionary(framework::SaveReader& reader,
+                                                         const nrbf::Value& value) {
+    auto record = value.AsObject();
+    const nrbf::Value* keys = record ? record->Find("keys") : nullptr;
+    const nrbf::Value* values = record ? record->Find("values") : nullptr;
+    if (!keys || !values) SaveMismatch("a map");
+    std::pair<std::vector<K>, std::vector<V>> read;
+    Archived<std::vector<K>>::Read(reader, *keys, read.first);
+    Archived<std::vector<V>>::Read(reader, *values, read.second);
+    if (read.first.size() != read.second.size()) SaveMismatch("a map");
+    return read;
+}
+
+}  // namespace detail
+
+// Maps are stored as dictionaries.
 template <class K, class V>
 struct Archived<std::map<K, V>> : ArchivedIo<std::map<K, V>> {
     static nrbf::Value Write(framework::SaveWriter& writer, const std::map<K, V>& m) {
-        auto record = writer.NewRecord("System.Collections.Generic.Dictionary`2");
-        std::vector<K> keys;
-        std::vector<V> values;
-        for (const auto& [k, v] : m) {
-            keys.push_back(k);
-            values.push_back(v);
-        }
-        record->Add("keys", Archived<std::vector<K>>::Write(writer, keys));
-        record->Add("values", Archived<std::vector<V>>::Write(writer, values));
-        return record;
+        return detail::WriteDictionary<K, V>(writer, m);
     }
     static void Read(framework::SaveReader& reader, const nrbf::Value& value, std::map<K, V>& m) {
-        auto record = value.AsObject();
-        const nrbf::Value* keys = record ? record->Find("keys") : nullptr;
-        const nrbf::Value* values = record ? record->Find("values") : nullptr;
-        if (!keys || !values) detail::SaveMismatch("a map");
-        std::vector<K> k;
-        std::vector<V> v;
-        Archived<std::vector<K>>::Read(reader, *keys, k);
-        Archived<std::vector<V>>::Read(reader, *values, v);
-        if (k.size() != v.size()) detail::SaveMismatch("a map");
+        auto [k, v] = detail::ReadDictionary<K, V>(reader, value);
         m.clear();
         for (size_t i = 0; i < k.size(); ++i) m.emplace(std::move(k[i]), std::move(v[i]));
     }

@@ -30,8 +30,6 @@ public:
     void SetValue(glm::vec3 value) override;
     void SetNowFrom() override { from = Current(); }
     void SetNowTo() override { to = Current(); }
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
 
 protected:
     glm::vec3 Current();
@@ -64,8 +62,6 @@ public:
     void SetValue(glm::vec3 value) override;
     void SetNowFrom() override { from = EulerAngles(*TweenComponent(), worldSpace); }
     void SetNowTo() override { to = EulerAngles(*TweenComponent(), worldSpace); }
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
 };
 
 class TweenScale : public TweenVector3Base<engine::Transform> {
@@ -76,8 +72,6 @@ public:
     void SetValue(glm::vec3 value) override { TweenComponent()->SetLocalScale(value); }
     void SetNowFrom() override { from = TweenComponent()->LocalScale(); }
     void SetNowTo() override { to = TweenComponent()->LocalScale(); }
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
 };
 
 class TweenScaleXYZ : public TweenScale {

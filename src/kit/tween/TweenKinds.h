@@ -37,6 +37,8 @@ public:
         const float f = std::clamp(factor, 0.0f, 1.0f);
         return this->from + (this->to - this->from) * f;
     }
+    void SetFromNow() override { this->SetValue(this->from); }
+    void SetToNow() override { this->SetValue(this->to); }
 };
 
 // Vectors and colours follow the factor beyond the ends, so overshooting eases overshoot.
@@ -44,6 +46,8 @@ template <class T, class U>
 class TweenMixBase : public TweenComponentBase<T, U> {
 public:
     T Evaluate(float factor) override { return detail::Mix(this->from, this->to, factor); }
+    void SetFromNow() override { this->SetValue(this->from); }
+    void SetToNow() override { this->SetValue(this->to); }
 };
 
 template <class U>

@@ -27,8 +27,6 @@ public:
     void SetValue(float value) override;
     void SetNowFrom() override;
     void SetNowTo() override;
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
     void OnCreate() override;
 
 private:
@@ -44,8 +42,6 @@ public:
     void SetValue(float value) override;
     void SetNowFrom() override;
     void SetNowTo() override;
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
     void OnCreate() override;
 
 private:
@@ -61,8 +57,6 @@ public:
     void SetValue(engine::Color value) override;
     void SetNowFrom() override { from = Current(); }
     void SetNowTo() override { to = Current(); }
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
     void Reset() override;
     void OnStart() override;
 
@@ -89,8 +83,6 @@ public:
     void SetValue(engine::Color value) override;
     void SetNowFrom() override { from = Current(); }
     void SetNowTo() override { to = Current(); }
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
     void OnStart() override;
 
 private:
@@ -107,8 +99,6 @@ public:
     void SetValue(float value) override;
     void SetNowFrom() override { from = TweenComponent()->SizeDelta().y; }
     void SetNowTo() override { to = TweenComponent()->SizeDelta().y; }
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
 };
 
 // The width of the rectangle's size delta; the height stays.
@@ -120,8 +110,6 @@ public:
     void SetValue(float value) override;
     void SetNowFrom() override { from = TweenComponent()->SizeDelta().x; }
     void SetNowTo() override { to = TweenComponent()->SizeDelta().x; }
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
 };
 
 class TweenScrollbar : public TweenFloatBase<engine::Scrollbar> {
@@ -132,8 +120,6 @@ public:
     void SetValue(float value) override;
     void SetNowFrom() override;
     void SetNowTo() override;
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
     void OnCreate() override;
 };
 
@@ -146,8 +132,6 @@ public:
     void SetValue(float value) override;
     void SetNowFrom() override;
     void SetNowTo() override;
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
     void OnCreate() override;
 };
 
@@ -159,8 +143,6 @@ public:
     void SetValue(float value) override;
     void SetNowFrom() override;
     void SetNowTo() override;
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
     void OnCreate() override;
 };
 
@@ -188,8 +170,6 @@ public:
     void SetValue(glm::vec2 value) override { TweenComponent()->SetSizeDelta(value); }
     void SetNowFrom() override { from = TweenComponent()->SizeDelta(); }
     void SetNowTo() override { to = TweenComponent()->SizeDelta(); }
-    void SetFromNow() override { SetValue(from); }
-    void SetToNow() override { SetValue(to); }
 };
 
 // Through a list of colours, on the image of its own object.

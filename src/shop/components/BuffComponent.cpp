@@ -23,15 +23,6 @@ constexpr float kAutoMergeSeconds = 1.5f;
 constexpr float kVipEarnings = 0.2f;
 constexpr float kVipSpeed = 0.5f;
 
-template <class M>
-std::shared_ptr<M> Find() {
-    std::shared_ptr<M> found;
-    framework::ModuleManager::Instance().ForEachModule([&found](const auto& module) {
-        if (!found) found = std::dynamic_pointer_cast<M>(module);
-    });
-    return found;
-}
-
 }  // namespace
 
 void BuffData::Describe(engine::Type<BuffData>& type) {
@@ -118,7 +109,7 @@ float BuffComponent::GetValueByType(BuffType type) {
     for (const auto& buff : GetBuffsByType(type)) {
         if (auto row = buff->Vo()) v += row->Vaule();
     }
-    auto state = Find<StateModel>();
+    auto state = framework::ModuleManager::Loaded<StateModel>();
     if (state && state->Vip) {
         if (type == BuffType::EarningsMultiplied) v += kVipEarnings;
         if (type == BuffType::SpeedMultiplied) v += kVipSpeed;
@@ -136,7 +127,7 @@ void BuffComponent::Update(float d) {
     running_.clear();
     ending_.clear();
     for (const auto& [id, buff] : buffs) running_.push_back(buff);
-    auto guide = Find<GuideModel>();
+    auto guide = framework::ModuleManager::Loaded<GuideModel>();
     for (const auto& buff : running_) {
         buff->timer -= d;
         if (buff->timer <= 0) ending_.push_back(buff);

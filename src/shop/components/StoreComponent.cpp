@@ -30,7 +30,6 @@ constexpr int kTopCountForOneBelow = 5;
 constexpr int kLowestTier = 2;
 constexpr int kFreeSnackMinGoldTier = 4;
 constexpr int kFreeSnackMinSpread = 2;
-constexpr int kUpgradeLevels = 2;
 constexpr int kStoreRangeBelowPrevious = 5;
 
 std::string Text(long long value) { return std::to_string(value); }
@@ -262,7 +261,7 @@ void StoreComponent::QuickBuy() {
 bool StoreComponent::UpgradeElement(const std::shared_ptr<Element>& element, bool isFree) {
     auto shop = GetCom<ShopComponent>();
     if (!shop || !element || !shop->FindTableSlotByElement(element)) return false;
-    const int target = element->Level() + kUpgradeLevels;
+    const int target = element->Level() + UpgradeLevels;
     if (!Tables::Row<GameConfig::ElemtValueCfg>(target)) return false;
     const int price = Tables::Basic().CritDiamondPrice();
     if (!isFree && !Player().MinusDiamond(price)) return false;

@@ -76,7 +76,9 @@ public:
     void BuyElement(int level, vocabulary::BuyType buyType);
     // A refused quick buy raises "QuickBuyGuideEvent".
     void QuickBuy();
-    // Replaces a table snack by a reward two levels higher; refused before anything is paid or
+    // How many levels UpgradeElement raises a snack.
+    static constexpr int UpgradeLevels = 2;
+    // Replaces a table snack by a reward UpgradeLevels higher; refused before anything is paid or
     // removed when that level has no row or the snack is not on the table.
     bool UpgradeElement(const std::shared_ptr<Element>& element, bool isFree);
     void BuyBoosts(const GameConfig::Boosts& boosts);

@@ -53,28 +53,11 @@ namespace engine {
 template <class K, class V>
 struct Archived<shop::OrderedMap<K, V>> : ArchivedIo<shop::OrderedMap<K, V>> {
     static nrbf::Value Write(framework::SaveWriter& writer, const shop::OrderedMap<K, V>& m) {
-        auto record = writer.NewRecord("System.Collections.Generic.Dictionary`2");
-        std::vector<K> keys;
-        std::vector<V> values;
-        for (const auto& [k, v] : m.items) {
-            keys.push_back(k);
-            values.push_back(v);
-        }
-        record->Add("keys", Archived<std::vector<K>>::Write(writer, keys));
-        record->Add("values", Archived<std::vector<V>>::Write(writer, values));
-        return record;
+        return detail::WriteDictionary<K, V>(writer, m.items);
     }
     static void Read(framework::SaveReader& reader, const nrbf::Value& value,
                      shop::OrderedMap<K, V>& m) {
-        auto record = value.AsObject();
-        const nrbf::Value* keys = record ? record->Find("keys") : nullptr;
-        const nrbf::Value* values = record ? record->Find("values") : nullptr;
-        if (!keys || !values) detail::SaveMismatch("a map");
-        std::vector<K> k;
-        std::vector<V> v;
-        Archived<std::vector<K>>::Read(reader, *keys, k);
-        Archived<std::vector<V>>::Read(reader, *values, v);
-        if (k.size() != v.size()) detail::SaveMismatch("a map");
+        auto [k, v] = detail::ReadDictionary<K, V>(reader, value);
         m.Clear();
         for (size_t i = 0; i < k.size(); ++i) {
             if (m.Contains(k[i])) detail::SaveMismatch("a map with each key once");

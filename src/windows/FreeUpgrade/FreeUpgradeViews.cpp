@@ -21,7 +21,6 @@ namespace {
 
 using Clip = ui::AudioManager::Clip;
 
-constexpr int kUpgradeLevels = 2;
 constexpr int kLowestOfferLevel = 5;
 constexpr int kHighestCreditLevel = 10;
 constexpr double kSpacingCredit = 10;
@@ -50,7 +49,8 @@ bool OfferAllowed(int level, double elapsed, double spacing, bool advertReady) {
 }
 
 bool UpgradeFits(int level, int storeCap, int snackRows) {
-    return level <= storeCap - kUpgradeLevels && level <= snackRows - kUpgradeLevels;
+    return level <= storeCap - shop::StoreComponent::UpgradeLevels &&
+           level <= snackRows - shop::StoreComponent::UpgradeLevels;
 }
 
 // ---- The controller ---------------------------------------------------------------------------
@@ -122,7 +122,8 @@ void FreeUpgradeView::OnShow() {
     if (freeBtn) freeBtn->Object().SetActive(true);
     const int level = element->Level();
     SetElementInfo(level, origin.TryGet(), name0.TryGet(), lv0.TryGet());
-    SetElementInfo(level + kUpgradeLevels, target.TryGet(), name1.TryGet(), lv1.TryGet());
+    SetElementInfo(level + shop::StoreComponent::UpgradeLevels, target.TryGet(), name1.TryGet(),
+                   lv1.TryGet());
     auto next = shop::Tables::Row<GameConfig::ElemtValueCfg>(level + 1);
     if (diamond) diamond->SetText(std::to_string(next ? next->sanckDemond() : 0));
     PlayState(animator.TryGet(), "ElementLvUpAnim");

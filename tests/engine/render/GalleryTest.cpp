@@ -17,6 +17,8 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
 
+#include "support/Pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,24 +102,9 @@ struct GalleryScene : ::testing::Test {
     }
 };
 
-struct Picture {
-    std::shared_ptr<Texture> texture;
-    Color At(glm::vec2 design) const {
-        const float s = texture->Width() / DesignSize.x;
-        return texture->GetPixel(static_cast<int>(texture->Width() / 2 + design.x * s),
-                                 static_cast<int>(texture->Height() / 2 + design.y * s));
-    }
-};
-
-bool Near(const Color& a, const Color& b, float tolerance = 0.08f) {
-    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance &&
-           std::fabs(a.b - b.b) < tolerance;
-}
-
-std::string Show(const Color& c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
-           ")";
-}
+using test::Near;
+using test::Picture;
+using test::Show;
 
 }  // namespace
 

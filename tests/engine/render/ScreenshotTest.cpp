@@ -19,6 +19,8 @@
 #include <SDL.h>
 #include "AllocationCount.h"
 
+#include "support/Pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -59,25 +61,9 @@ SpriteRef SoftDisc() {
     return Sprite::Whole(Texture::FromStraightRgba(n, n, rgba.data(), "disc"), "disc");
 }
 
-struct Picture {
-    std::shared_ptr<Texture> texture;
-    // The pixel under a design point (origin at the centre, y up).
-    Color At(glm::vec2 design) const {
-        const float s = texture->Width() / DesignSize.x;
-        return texture->GetPixel(static_cast<int>(texture->Width() / 2 + design.x * s),
-                                 static_cast<int>(texture->Height() / 2 + design.y * s));
-    }
-};
-
-bool Near(const Color& a, const Color& b, float tolerance = 0.08f) {
-    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance &&
-           std::fabs(a.b - b.b) < tolerance;
-}
-
-std::string Show(const Color& c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
-           ", " + std::to_string(c.a) + ")";
-}
+using test::Near;
+using test::Picture;
+using test::Show;
 
 float Luma(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
