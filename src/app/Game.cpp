@@ -15,6 +15,7 @@
 #include "shop/Register.h"
 #include "ui/Register.h"
 #include "vocabulary/Register.h"
+#include "windows/Register.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
@@ -156,6 +157,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     kit::RegisterTypes(types);
     ui::RegisterTypes(types);
     linkgame::RegisterTypes(types);
+    windows::RegisterTypes(types);
     RegisterTypes(types);
 }
 

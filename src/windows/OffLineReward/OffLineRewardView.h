@@ -1,0 +1,39 @@
+// The earnings made while the game was closed, collected twice over after a video or three times
+// over for diamonds. Closing it another way keeps them waiting on the main screen.
+#pragma once
+
+#include "ui/window/UIManager.h"
+
+#include "shop/components/RewardComponent.h"
+#include "shop/components/ShopComponent.h"
+
+#include "engine/ui/Text.h"
+
+namespace windows {
+
+class OffLineRewardView : public ui::UIWindow {
+public:
+    static void Describe(engine::Type<OffLineRewardView>& type);
+
+    engine::Ref<engine::Text> reward;
+    engine::Ref<engine::Text> diamondPrice;
+    std::shared_ptr<shop::ShopComponent> shopComponent;
+    std::shared_ptr<shop::RewardComponent> rewardComponent;
+
+    void RefreshView() override;
+    void OnClickFreeBuy();
+    void OnClickDiamondBuy();
+};
+
+// Opens the window when earnings are waiting: at start-up and whenever new ones are counted.
+class OffLineRewardViewCtrl : public ui::UIController {
+public:
+    static void Describe(engine::Type<OffLineRewardViewCtrl>& type);
+
+    std::shared_ptr<shop::RewardComponent> rewardComponent;
+
+    void OnStart() override;
+    void OnOffLineReward();
+};
+
+}  // namespace windows

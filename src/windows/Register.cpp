@@ -1,0 +1,44 @@
+#include "windows/Register.h"
+
+#include "windows/ElementConfirm/ElementConfirmView.h"
+#include "windows/Handbook/HandBookView.h"
+#include "windows/OffLineReward/OffLineRewardView.h"
+#include "windows/Rank/RankView.h"
+#include "windows/RewardConfirm/RewardConfirmView.h"
+#include "windows/Stats/StatsView.h"
+
+#include "engine/types/TypeRegistry.h"
+
+namespace windows {
+namespace {
+
+// The end of the day, the gifts and the confirmations. The sign-in controller comes before the
+// offline one, so that at start-up the offline earnings open over the sign-in.
+void RegisterDayWindows(engine::TypeRegistry& types) {
+    types.Add<RewardConfirmView>("RewardConfirmView");
+    types.Add<RewardConfirmViewCtrl>("RewardConfirmViewCtrl");
+    types.Add<ElementConfirmView>("ElementConfirmView");
+    types.Add<ElementConfirmViewCtrl>("ElementConfirmViewCtrl");
+    types.Add<OffLineRewardView>("OffLineRewardView");
+    types.Add<OffLineRewardViewCtrl>("OffLineRewardViewCtrl");
+}
+
+// The shop's progress: the new best snack, the handbook, the stats page and the leaderboard.
+void RegisterProgressWindows(engine::TypeRegistry& types) {
+    types.Add<HandBookItemView>("HandBookItemView");
+    types.Add<HandBookView>("HandBookView");
+    types.Add<EquipItemView>("EquipItemView");
+    types.Add<StatsView>("StatsView");
+    types.Add<RankItemView>("RankItemView");
+    types.Add<RankItemSwitcherView>("RankItemSwitcherView");
+    types.Add<RankView>("RankView");
+}
+
+}  // namespace
+
+void RegisterTypes(engine::TypeRegistry& types) {
+    RegisterDayWindows(types);
+    RegisterProgressWindows(types);
+}
+
+}  // namespace windows
