@@ -2,10 +2,12 @@
 
 #include "windows/ElementConfirm/ElementConfirmView.h"
 #include "windows/Handbook/HandBookView.h"
+#include "windows/LevelUp/LevelUpView.h"
 #include "windows/OffLineReward/OffLineRewardView.h"
 #include "windows/Rank/RankView.h"
 #include "windows/RewardConfirm/RewardConfirmView.h"
 #include "windows/Stats/StatsView.h"
+#include "windows/UnLockElement/UnlockElementView.h"
 
 #include "engine/types/TypeRegistry.h"
 
@@ -21,10 +23,15 @@ void RegisterDayWindows(engine::TypeRegistry& types) {
     types.Add<ElementConfirmViewCtrl>("ElementConfirmViewCtrl");
     types.Add<OffLineRewardView>("OffLineRewardView");
     types.Add<OffLineRewardViewCtrl>("OffLineRewardViewCtrl");
+    types.Add<LevelUpRewardItemView>("LevelUpRewardItemView");
+    types.Add<LevelUpView>("LevelUpView");
+    types.Add<LevelUpViewCtrl>("LevelUpViewCtrl");
 }
 
 // The shop's progress: the new best snack, the handbook, the stats page and the leaderboard.
 void RegisterProgressWindows(engine::TypeRegistry& types) {
+    types.Add<UnlockElementView>("UnlockElementView");
+    types.Add<UnlockElementViewCtrl>("UnlockElementViewCtrl");
     types.Add<HandBookItemView>("HandBookItemView");
     types.Add<HandBookView>("HandBookView");
     types.Add<EquipItemView>("EquipItemView");
