@@ -1,9 +1,12 @@
 #include "windows/Register.h"
 
+#include "windows/DailyPaper/CoinSpawner.h"
+#include "windows/DailyPaper/DailyPaperView.h"
 #include "windows/ElementConfirm/ElementConfirmView.h"
 #include "windows/Handbook/HandBookView.h"
 #include "windows/LevelUp/LevelUpView.h"
 #include "windows/OffLineReward/OffLineRewardView.h"
+#include "windows/RandomReward/RandomRewardView.h"
 #include "windows/Rank/RankView.h"
 #include "windows/RewardConfirm/RewardConfirmView.h"
 #include "windows/Stats/StatsView.h"
@@ -17,6 +20,13 @@ namespace {
 // The end of the day, the gifts and the confirmations. The sign-in controller comes before the
 // offline one, so that at start-up the offline earnings open over the sign-in.
 void RegisterDayWindows(engine::TypeRegistry& types) {
+    types.Add<CoinMovement>("CoinMovement");
+    types.Add<CoinSpawner>("CoinSpawner");
+    types.Add<DailyPaperRewardItem>("DailyPaperRewardItem");
+    types.Add<DailyPaperView>("DailyPaperView");
+    types.Add<DailyPaperViewCtrl>("DailyPaperViewCtrl");
+    types.Add<RandomRewardView>("RandomRewardView");
+    types.Add<RandomEventViewCtrl>("RandomEventViewCtrl");
     types.Add<RewardConfirmView>("RewardConfirmView");
     types.Add<RewardConfirmViewCtrl>("RewardConfirmViewCtrl");
     types.Add<ElementConfirmView>("ElementConfirmView");
