@@ -9,6 +9,8 @@
 #include "windows/RandomReward/RandomRewardView.h"
 #include "windows/Rank/RankView.h"
 #include "windows/RewardConfirm/RewardConfirmView.h"
+#include "windows/Signin/SigninView.h"
+#include "windows/SigninWin/SigninWinView.h"
 #include "windows/Stats/StatsView.h"
 #include "windows/UnLockElement/UnlockElementView.h"
 
@@ -31,6 +33,10 @@ void RegisterDayWindows(engine::TypeRegistry& types) {
     types.Add<RewardConfirmViewCtrl>("RewardConfirmViewCtrl");
     types.Add<ElementConfirmView>("ElementConfirmView");
     types.Add<ElementConfirmViewCtrl>("ElementConfirmViewCtrl");
+    types.Add<SigninItemView>("SigninItemView");
+    types.Add<SigninView>("SigninView");
+    types.Add<SigninViewCtrl>("SigninViewCtrl");
+    types.Add<SigninWinView>("SigninWinView");
     types.Add<OffLineRewardView>("OffLineRewardView");
     types.Add<OffLineRewardViewCtrl>("OffLineRewardViewCtrl");
     types.Add<LevelUpRewardItemView>("LevelUpRewardItemView");
