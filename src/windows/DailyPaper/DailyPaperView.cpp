@@ -175,6 +175,8 @@ void DailyPaperView::UpdateReward() {
                [this, &rewards](int i, engine::SceneObject& child) {
                    auto* item = child.GetComponent<DailyPaperRewardItem>();
                    if (!item) return;
+                   // Reward1 to Reward3, so that each entry can be told apart.
+                   child.SetName("Reward" + std::to_string(i + 1));
                    if (!item->competitorComponent) item->competitorComponent = competitorComponent;
                    const int id = rewards[i]->id();
                    item->SetData(*rewards[i], competitorComponent->DidRewardGive(id), [this, id] {
@@ -368,6 +370,9 @@ void DailyPaperView::OnLastCoin(int volley) {
     if (volley != coinSpawner->SpawnTimes || !competitorComponent) return;
     competitorComponent->NextCompetitor();
     OnWinOtherShop();
+    // The ring goes to the winner.
+    effect->Transform().SetPosition(myShopIcon->Object().Transform().Position());
+    effect->SetActive(true);
     UpdateBtns();
 }
 
