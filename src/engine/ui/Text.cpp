@@ -129,6 +129,16 @@ TextStyle Text::Style() const {
 void Text::OnEnable() {
     Graphic::OnEnable();
     ApplyTerm();
+    if (!languageSource_ && Runtime::Exists()) {
+        languageSource_ = &Runtime::Current().Texts();
+        languageListener_ = languageSource_->AddListener([this] { ApplyTerm(); });
+    }
+}
+
+void Text::OnDisable() {
+    if (languageSource_) languageSource_->RemoveListener(languageListener_);
+    languageSource_ = nullptr;
+    Graphic::OnDisable();
 }
 
 const TextReport& Text::Report() {

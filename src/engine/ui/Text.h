@@ -16,6 +16,7 @@
 namespace engine {
 
 class FontLibrary;
+class Localization;
 class Scene;
 
 // Turns a term into text in the current language; std::nullopt for an unknown term.
@@ -74,7 +75,9 @@ public:
     glm::vec2 PreferredSize() const override;
 
     const Texture* MainTexture() const override;
+    // While enabled, a label with a term follows every change of the run's language.
     void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     void BuildMesh(Mesh& mesh) override;
@@ -99,6 +102,8 @@ private:
     bool thicken_ = true;
     TextReport report_;
     uint32_t atlasGeneration_ = 0;
+    Localization* languageSource_ = nullptr;
+    int languageListener_ = 0;
 };
 
 }  // namespace engine
