@@ -2,6 +2,7 @@
 
 #include "kit/Register.h"
 #include "linkgame/Register.h"
+#include "mainscreen/Register.h"
 #include "services/Register.h"
 #include "services/analysis/AnalysisManager.h"
 #include "services/core/Backends.h"
@@ -157,6 +158,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     kit::RegisterTypes(types);
     ui::RegisterTypes(types);
     linkgame::RegisterTypes(types);
+    mainscreen::RegisterTypes(types);
     windows::RegisterTypes(types);
     RegisterTypes(types);
 }

@@ -2,6 +2,7 @@
 
 #include "app/LoadingView.h"
 
+#include "framework/core/GameSetting.h"
 #include "framework/core/TimeManager.h"
 #include "framework/model/ModuleManager.h"
 #include "framework/save/PreferenceStore.h"
@@ -77,9 +78,14 @@ engine::Routine GameManager::StartGame() {
     }
     RunHook(hooks.setProgress, 1.0f);
     isInitialized_ = true;
+    LoadingView* loadingView = LoadingView::Instance();
+    if (newGame_ && framework::GameSetting::openStory() && loadingView) loadingView->StartStory();
     RunHook(hooks.stopLoading);
     co_await engine::Wait(0.1);
     RunHook(hooks.playBgm);
+    while (LoadingView::Instance() && LoadingView::Instance()->IsStoryPlaying()) {
+        co_await engine::NextFrame();
+    }
     startUpFinished_ = true;
 }
 
@@ -124,6 +130,7 @@ engine::Task<void> GameManager::LoadData() {
         }
     }
     if (!restored) {
+        newGame_ = true;
         RunHook(GameHooks::Current().newGameStarted);
         framework::ModuleManager::Instance().Init();
     }
@@ -187,6 +194,8 @@ void GameManager::OnQuit() {
 void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<GameManager>("GameManager");
     types.Add<LoadingView>("LoadingView");
+    types.Add<StoryComic>("StoryComic");
+    types.Add<AnimEventHandler>("AnimEventHandler");
 }
 
 }  // namespace app

@@ -74,6 +74,7 @@ private:
 
     bool isInitialized_ = false;
     bool startUpFinished_ = false;
+    bool newGame_ = false;
     float timer_ = 0;
 };
 

@@ -1,5 +1,9 @@
 #include "app/LoadingView.h"
 
+#include "ui/audio/AudioManager.h"
+
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/Tweens.h"
 #include "engine/types/Fields.h"
 
 #include <fmt/format.h>
@@ -20,9 +24,11 @@ void LoadingView::Describe(engine::Type<LoadingView>& type) {
     type.Field("percentText", &LoadingView::percentText, engine::Optional);
     type.Field("loading_obj", &LoadingView::loading_obj);
     type.Field("bgm", &LoadingView::bgm, engine::Optional);
+    type.Field("story_obj", &LoadingView::story_obj, engine::Optional);
     type.Method("StartLoading", &LoadingView::StartLoading);
     type.Method("StopLoading", &LoadingView::StopLoading);
     type.Method("PlayBGM", &LoadingView::PlayBGM);
+    type.Method("StartStory", &LoadingView::StartStory);
 }
 
 LoadingView* LoadingView::Instance() {
@@ -59,7 +65,19 @@ void LoadingView::StopLoading() {
 void LoadingView::PlayBGM() {
     // The shop's buffs choose between the calm and the charm music once the sound tables exist;
     // until then the calm one plays.
-    if (bgm) bgm->Play();
+    if (bgm && !IsStoryPlaying()) bgm->Play();
+}
+
+void LoadingView::StartStory() {
+    if (!story_ins && story_obj && canvas) {
+        story_ins = engine::Runtime::Current().Loader().Clone(*story_obj, canvas.TryGet());
+    }
+    if (story_ins) story_ins->SetActive(true);
+}
+
+void LoadingView::OnStoryFinished() {
+    if (story_ins) story_ins->SetActive(false);
+    PlayBGM();
 }
 
 void LoadingView::OnFixedStep() {
@@ -71,6 +89,51 @@ void LoadingView::OnFixedStep() {
 void LoadingView::Show(int percent) {
     if (loadingSlider) loadingSlider->SetValueWithoutNotify(static_cast<float>(percent) / 100.0f);
     if (percentText) percentText->SetText(fmt::format("{}%", percent));
+}
+
+void StoryComic::Describe(engine::Type<StoryComic>& type) {
+    type.Base<framework::GameBehaviour>();
+    type.Field("panels", &StoryComic::panels);
+    type.Field("panelSeconds", &StoryComic::panelSeconds, engine::Optional);
+    type.Field("popSeconds", &StoryComic::popSeconds, engine::Optional);
+}
+
+void StoryComic::OnEnable() {
+    GameBehaviour::OnEnable();
+    finished_ = false;
+    for (auto& panel : panels) {
+        if (panel) panel->SetActive(false);
+    }
+    StartRoutine(Play());
+}
+
+engine::Routine StoryComic::Play() {
+    for (auto& panel : panels) {
+        if (!panel) continue;
+        panel->SetActive(true);
+        panel->Transform().SetLocalScale(glm::vec3(0.7f));
+        engine::Tweens::Scale(panel->Transform(), glm::vec3(1.0f), popSeconds)
+            .SetEase(engine::EaseType::EaseOutBack);
+        ui::AudioManager::PlayClip(ui::AudioManager::Clip::漫画音效, 1);
+        co_await engine::Wait(panelSeconds);
+    }
+    Finish();
+}
+
+void StoryComic::OnPointerClick(engine::PointerEvent&) { Finish(); }
+
+void StoryComic::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (auto* handler = Object().GetComponent<AnimEventHandler>()) handler->OnAnimFinished();
+}
+
+void AnimEventHandler::Describe(engine::Type<AnimEventHandler>& type) {
+    type.Method("OnAnimFinished", &AnimEventHandler::OnAnimFinished);
+}
+
+void AnimEventHandler::OnAnimFinished() {
+    if (LoadingView* view = LoadingView::Instance()) view->OnStoryFinished();
 }
 
 }  // namespace app

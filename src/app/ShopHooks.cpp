@@ -3,6 +3,7 @@
 #include "shop/ServiceFronts.h"
 
 #include "app/GameManager.h"
+#include "linkgame/ShopFront.h"
 #include "shop/Register.h"
 #include "shop/guide/GuideModel.h"
 #include "shop/lantern/LanterData.h"
@@ -42,6 +43,7 @@ void JoinShopHooks() {
         return guide && guide->IsFinished(vocabulary::GuideStep::StartGuide);
     };
     shop::InstallViewContext();
+    linkgame::InstallShopFront();
 }
 
 }  // namespace app

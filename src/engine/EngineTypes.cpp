@@ -11,6 +11,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/widgets/WidgetTypes.h"
+#include "engine/world/WorldTypes.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterInputTypes(types);
     RegisterWidgetTypes(types);
     RegisterAudioTypes(types);
+    RegisterWorldTypes(types);
 }
 
 bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
@@ -33,6 +37,8 @@ bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
     }
     TextServices& text = TextServices::Of(run.World());
     text.fonts = &fonts;
+    // Labels follow a change of language themselves: an enabled one hears it, and one that is
+    // hidden shows its term again when it is enabled.
     AudioDevice& audio =
         AudioDevice::Start(run, options.sound ? AudioMode::Sound : AudioMode::Silent);
     audio.InstallLoader(run.Resources());

@@ -13,6 +13,8 @@ std::atomic<Runtime*> current = nullptr;
 Runtime::Runtime(Options options) : random_(options.seed) {
     previous_ = current;
     current = this;
+    previousTaskFrames_ = TaskFrames::Current();
+    TaskFrames::SetCurrent(&taskFrames_);
     for (auto& root : options.assetRoots) assets_.AddRoot(root);
     mainQueue_->SetDeterministic(options.deterministic);
     SceneLoader::Install(assets_);
@@ -21,6 +23,7 @@ Runtime::Runtime(Options options) : random_(options.seed) {
 }
 
 Runtime::~Runtime() {
+    taskFrames_.DestroyAll();  // tasks still waiting end with the run
     tweens_.Clear();
     scene_->Shutdown();
     loader_.reset();
@@ -28,6 +31,7 @@ Runtime::~Runtime() {
     services_.clear();
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     assets_.Clear();
+    TaskFrames::SetCurrent(previousTaskFrames_);
     current = previous_;
 }
 

@@ -116,6 +116,8 @@ private:
     std::vector<std::function<void()>> earlyHooks_;
     std::vector<std::function<void()>> lateHooks_;
     Runtime* previous_ = nullptr;
+    TaskFrames taskFrames_;
+    TaskFrames* previousTaskFrames_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,7 +4,14 @@
 
 #include "linkgame/LinkGameManager.h"
 
+#include "ui/audio/AudioManager.h"
+#include "ui/config/Configs.h"
+
+#include "framework/identity/IdentityManager.h"
+
 #include "engine/Runtime.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 
 namespace linkgame {
 
@@ -22,6 +29,7 @@ void LinkGameController::Describe(engine::Type<LinkGameController>& type) {
     type.Field("win_img", &LinkGameController::win_img, engine::Optional);
     type.Field("icon_img", &LinkGameController::icon_img, engine::Optional);
     type.Field("slider", &LinkGameController::slider, engine::Optional);
+    type.Field("flightEase", &LinkGameController::flightEase, engine::Optional);
     type.Method("Close", &LinkGameController::Close);
 }
 
@@ -63,6 +71,7 @@ void LinkGameController::Reset() {
     for (auto* picture : {&over_img, &win_img, &icon_img}) {
         if (*picture) (*picture)->SetActive(false);
     }
+    ForgetPair();
     selectItem = {};
     isPlaying = false;
     isAnim = false;
@@ -78,6 +87,29 @@ void LinkGameController::CheckLinkable() {
         SetSeletItem(nullptr);
         path = linkBoard->CheckIsAnyLink();
     }
+    RegisterPair(*path);
+}
+
+void LinkGameController::RegisterPair(const Path& path) {
+    ForgetPair();
+    auto& identities = framework::IdentityManager::Instance();
+    if (LinkItem* a = linkBoard->GetItemByPoint(path.front().a)) {
+        identities.ReigsterIdentity(PointA, &a->Object());
+    }
+    if (LinkItem* b = linkBoard->GetItemByPoint(path.back().b)) {
+        identities.ReigsterIdentity(PointB, &b->Object());
+    }
+}
+
+void LinkGameController::ForgetPair() {
+    auto& identities = framework::IdentityManager::Instance();
+    identities.DereigsterIdentity(PointA);
+    identities.DereigsterIdentity(PointB);
+    // An object keeps the identity it was given; a stale one must not be found by it.
+    for (LinkItem* item : linkBoard->Items()) {
+        const std::string& identity = item->Object().Identity();
+        if (identity == PointA || identity == PointB) item->Object().SetIdentity({});
+    }
 }
 
 void LinkGameController::SelectItem(LinkItem& item) {
@@ -91,6 +123,7 @@ void LinkGameController::SelectItem(LinkItem& item) {
     } else {
         SetSeletItem(&item);
     }
+    ui::AudioManager::PlayClip("按钮2", 1.0f);
 }
 
 void LinkGameController::SetSeletItem(LinkItem* item) {
@@ -106,6 +139,7 @@ engine::Routine LinkGameController::ShowMove(Path path, engine::Ref<LinkItem> fi
     co_await engine::Wait(MoveSeconds);
     isAnim = false;
     ClearLine();
+    ui::AudioManager::PlayClip(ui::AudioManager::Clip::合成, 1.0f);
     linkBoard->RemoveItem(*first);
     linkBoard->LevelUp(*second);
     if (!linkBoard->IsWin()) {
@@ -114,16 +148,32 @@ engine::Routine LinkGameController::ShowMove(Path path, engine::Ref<LinkItem> fi
     }
     isEndAnim = true;
     if (OnSolved) OnSolved();
-    if (icon_img) {
-        icon_img->Transform().SetLocalPosition(second->Object().Transform().LocalPosition() +
-                                               linkBoard->Object().Transform().LocalPosition());
-        icon_img->SetActive(true);
+    engine::SceneObject* icon = icon_img.TryGet();
+    if (icon) {
+        if (auto* image = icon->GetComponent<engine::Image>()) {
+            if (auto sprites = ui::SpriteConfig::Instance())
+                sprites->SetElementSprite(second->Level(), image, {});
+        }
+        icon->Transform().SetPosition(second->Object().Transform().Position());
+        icon->Transform().SetLocalScale(glm::vec3(1.0f));
+        icon->SetActive(true);
+        engine::Tweens::Scale(icon->Transform(), IconShrink, ShrinkSeconds).SetOwner(*icon);
     }
     co_await engine::Wait(ShrinkSeconds);
     linkBoard->ClearBoard();
-    co_await engine::Wait(FlightSeconds);
+    // The basket walks on, so the snack closes on where it is now, not where it was.
+    const glm::vec3 start = icon ? icon->Transform().Position() : glm::vec3(0.0f);
+    for (float t = 0; t < FlightSeconds; t += engine::Runtime::Current().Clock().DeltaTime()) {
+        auto target = flightTarget ? flightTarget() : std::nullopt;
+        if (icon && target) {
+            icon->Transform().SetPosition(
+                engine::Ease::Evaluate(flightEase, start, *target, t / FlightSeconds));
+        }
+        co_await engine::NextFrame();
+    }
     isEndAnim = false;
-    if (icon_img) icon_img->SetActive(false);
+    if (icon) icon->SetActive(false);
+    ForgetPair();
     SetSeletItem(nullptr);
     cor_ = {};  // Win resets the window, which must not stop this routine from inside
     Win();

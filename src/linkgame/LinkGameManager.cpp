@@ -2,6 +2,8 @@
 
 #include "engine/types/Fields.h"
 
+#include "ui/audio/AudioManager.h"
+
 #include "framework/config/Rows.h"
 #include "framework/core/GameSetting.h"
 #include "vocabulary/Events.h"
@@ -133,12 +135,17 @@ engine::Routine LinkGameManager::Start(int game, int lv) {
     if (game != game_ || result_ != Result::None) co_return;
     SetPlaying(true);
     leftTime = LinkGameDuration();
+    ui::AudioManager::PlayClip(ui::AudioManager::Clip::小游戏开始, 1.0f);
+    ui::AudioManager::PlayBGM(ui::AudioManager::BGM::Heart);
     if (!shop) co_return;
     customer = shop->AddGameCustomer(lv);
+    controller->flightTarget = nullptr;
     if (customer) {
         customer->onCheckOut = [this, game] {
             if (game == game_) OnGameCustomerCheckOut();
         };
+        // The won snack still flies to this customer after the result lets it go.
+        controller->flightTarget = [waiting = customer] { return waiting->BasketPosition(); };
     }
     Report("Start");
 }
@@ -209,6 +216,8 @@ bool LinkGameManager::SetResult(bool win) {
         waiting->SetResult(win);
     }
     SetPlaying(false);
+    ui::AudioManager::PlayClip(
+        win ? ui::AudioManager::Clip::小游戏胜利 : ui::AudioManager::Clip::小游戏失败, 1.0f);
     return true;
 }
 

@@ -10,8 +10,11 @@
 
 #include "framework/behaviour/GameBehaviour.h"
 
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace linkgame {
@@ -22,6 +25,8 @@ public:
     virtual ~LinkCustomer() = default;
     // Shows the win or lose mark and walks out.
     virtual void SetResult(bool win) = 0;
+    // Where a won snack flies to, in world space; nothing once the customer has left.
+    virtual std::optional<glm::vec3> BasketPosition() const { return std::nullopt; }
     // The shop floor runs this when the customer checks out.
     std::function<void()> onCheckOut;
 };

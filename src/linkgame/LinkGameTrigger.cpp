@@ -4,6 +4,7 @@
 
 #include "linkgame/LinkGameManager.h"
 
+#include "shop/Fronts.h"
 #include "vocabulary/Events.h"
 
 namespace linkgame {
@@ -38,7 +39,10 @@ void LinkGameTrigger::OnCreate() {
     stateMachine.SetState("Idel");
 }
 
-void LinkGameTrigger::OnLinkGameOpen() { stateMachine.SetState("Opening"); }
+void LinkGameTrigger::OnLinkGameOpen() {
+    shop::Track("UI_Interview", {{"Type", "小游戏选择是否开始"}});
+    stateMachine.SetState("Opening");
+}
 
 void LinkGameTrigger::OnClickStart() {
     accepted_ = true;

@@ -1,6 +1,10 @@
 #include "linkgame/LinkItem.h"
 
+#include "ui/config/Configs.h"
+
 #include "engine/types/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace linkgame {
 
@@ -10,7 +14,19 @@ void LinkItem::Describe(engine::Type<LinkItem>& type) {
     type.Method("OnClick", &LinkItem::OnClick);
 }
 
-void LinkItem::SetLevel(int level) { level_ = level; }
+void LinkItem::OnCreate() {
+    // Each copy of the item hears its own button.
+    if (auto* button = Object().GetComponent<engine::Button>()) {
+        button->onClick.AddListener([this] { OnClick(); });
+    }
+}
+
+void LinkItem::SetLevel(int level) {
+    level_ = level;
+    auto sprites = ui::SpriteConfig::Instance();
+    engine::Image* image = snack_img ? snack_img->GetComponent<engine::Image>() : nullptr;
+    if (sprites && image) sprites->SetElementSprite(level, image, {});
+}
 
 void LinkItem::SetSelect(bool value) {
     selected_ = value;

@@ -1,5 +1,6 @@
-// One tappable cell of the link board: the snack level it shows, the grid cell it stands for and
-// its selection mark. A tap hands the item to the board window.
+// One tappable cell of the link board: the snack level it shows (its sprite from the sprite table),
+// the grid cell it stands for and its selection mark. A tap on its button hands the item to the
+// board window.
 #pragma once
 
 #include "linkgame/LinkHelper.h"
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::SceneObject> snack_img;
     engine::Ref<engine::SceneObject> select_img;
     Point point;
+
+    void OnCreate() override;
 
     int Level() const { return level_; }
     bool IsSelected() const { return selected_; }

@@ -4,10 +4,12 @@
 #include "ui/config/Configs.h"
 #include "ui/config/EffectController.h"
 #include "ui/scene/Actors.h"
+#include "ui/scene/Coins.h"
 #include "ui/scene/DragDrop.h"
 #include "ui/scene/SceneSkins.h"
 #include "ui/scene/ShelfViews.h"
 #include "ui/scene/TableViews.h"
+#include "ui/widgets/MoreWidgets.h"
 #include "ui/widgets/Motion.h"
 #include "ui/widgets/ScrollLoop.h"
 #include "ui/widgets/Widgets.h"
@@ -87,6 +89,7 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<TopBarView>("TopBarView");
     types.Add<AlertView>("AlertView");
     types.Add<WindowOpenBtn>("WindowOpenBtn");
+    types.Add<OpenUIComponten>("OpenUIComponten");
     types.Add<GreySpriteToggle>("GreySpriteToggle");
     types.Add<EffectController>("EffectController");
     types.Add<ScrollLoop>("ScrollLoop");
@@ -102,6 +105,12 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<ImageAnimtion>("ImageAnimtion");
     types.Add<InputEffectController>("InputEffectController");
     types.Add<LinePointMoveCtr>("LinePointMoveCtr");
+    types.Add<SliderController>("SliderController");
+    types.Add<SliderItem>("SliderItem");
+    types.Add<UILayoutFitter>("UILayoutFitter");
+    types.Add<TypewritingEffect>("TypewritingEffect");
+    types.Add<FollowTarget>("FollowTarget");
+    types.Add<ArrowAnimator>("ArrowAnimator");
 
     types.Add<DragableComponent>("DragableComponent");
     types.Add<DropMask>("DropMask");
@@ -124,9 +133,13 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<ActorModel>("ActorModel");
     types.Add<Actor>("Actor");
     types.Add<CustomerActor>("CustomerActor");
+    types.Add<GameCustomer>("GameCustomer");
     types.Add<ActorFactory>("ActorFactory");
     types.Add<DoorAnimator>("DoorAnimator");
     types.Add<FootOrder>("FootOrder");
+    types.Add<CoinMovement>("CoinMovement");
+    types.Add<CoinSpawner>("CoinSpawner");
+    types.Add<CollectCoinsAnimtor>("CollectCoinsAnimtor");
     types.Add<AudioManager>("AudioManager");
     types.Add<AudioPlayComponent>("AudioPlayComponent");
 }

@@ -1,4 +1,4 @@
-// Adds the feature windows and their controllers.
+// Adds the feature windows: their views and controllers.
 #pragma once
 
 namespace engine {

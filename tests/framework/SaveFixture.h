@@ -28,6 +28,19 @@ class Snack : public SerializableObject {
 public:
     int level = 1;
     std::shared_ptr<Snack> twin;  // may point back: a cycle
+
+    Snack() { Live().push_back(this); }
+    ~Snack() override { std::erase(Live(), this); }
+    // Every snack not yet freed; the fixture breaks their cycles when a test ends.
+    static std::vector<Snack*>& Live() {
+        static std::vector<Snack*> live;  // test fixture only
+        return live;
+    }
+    static void BreakCycles() {
+        std::vector<std::shared_ptr<Snack>> released;
+        for (Snack* snack : Live()) released.push_back(std::move(snack->twin));
+        released.clear();
+    }
     static void Describe(engine::Type<Snack>& type) {
         type.Base<SerializableObject>();
         type.Serialize("level", &Snack::level);
@@ -115,6 +128,7 @@ public:
 
 struct Save : ::testing::Test {
     test::Run run;
+    void TearDown() override { Snack::BreakCycles(); }
     void SetUp() override {
         auto& types = run.Types();
         types.Add<Slot>("Slot");

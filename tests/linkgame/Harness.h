@@ -23,7 +23,9 @@ namespace test {
 
 struct FakeCustomer : linkgame::LinkCustomer {
     std::vector<bool> results;
+    glm::vec3 basket{300, 700, 0};
     void SetResult(bool win) override { results.push_back(win); }
+    std::optional<glm::vec3> BasketPosition() const override { return basket; }
 };
 
 struct FakeShop : linkgame::LinkGameShop {
@@ -89,8 +91,10 @@ struct Run {
         auto* board = grid.AddComponent<linkgame::LinkBoard>();
         board->root = &items;
         board->spacing = {100, 100};
+        engine::SceneObject& icon = World().CreateObject("Icon", &window);
         auto* controller = window.AddComponent<linkgame::LinkGameController>();
         controller->linkBoard = board;
+        controller->icon_img = &icon;
         return controller;
     }
     linkgame::LinkGameManager* MakeManager() {

@@ -147,6 +147,27 @@ TEST(LinkBoard, TapsSelectJoinAndIgnoreTapsDuringAMove) {
     EXPECT_EQ(second->Level(), level + 1);
 }
 
+TEST(LinkBoard, MarksAPairThatJoinsForTheGuideAfterEveryMove) {
+    test::Run run;
+    LinkGameController* controller = run.MakeController();
+    run.Frame();
+    LinkBoard& board = *controller->linkBoard;
+    controller->InitBoard(8);
+    controller->StartPlay();
+    while (board.linkHelper.GetLeftCount() > 2) {
+        engine::SceneObject* a = run.World().FindByIdentity(LinkGameController::PointA);
+        engine::SceneObject* b = run.World().FindByIdentity(LinkGameController::PointB);
+        ASSERT_TRUE(a && b);
+        ASSERT_NE(a, b);
+        ASSERT_TRUE(a->ActiveSelf() && b->ActiveSelf());
+        ASSERT_TRUE(board.Link(*a->GetComponent<LinkItem>(), *b->GetComponent<LinkItem>()));
+        // The guide's taps, as a player would make them.
+        controller->SelectItem(*a->GetComponent<LinkItem>());
+        controller->SelectItem(*b->GetComponent<LinkItem>());
+        run.Advance(LinkGameController::MoveSeconds + 0.05);
+    }
+}
+
 struct LinkFlow : ::testing::Test {
     test::Run run;
     LinkGameManager* manager = run.MakeManager();
@@ -232,6 +253,32 @@ TEST_F(LinkFlow, AWinPaysTheSellingSnacksSeveralTimesAndEveryThirdGrantsTheBuff)
     run.Advance(8);
     EXPECT_EQ(shop.added.size(), 2u) << "with the boost every win grants the buff";
     EXPECT_EQ(shop.money, 5 * 10.0 * 3);
+}
+
+TEST_F(LinkFlow, TheLastSnackShrinksAndFliesToTheBasketBeforeTheWin) {
+    Begin();
+    engine::SceneObject& icon = *manager->controller->icon_img;
+    Solve();
+    ASSERT_TRUE(icon.ActiveSelf());
+    const glm::vec3 start = icon.Transform().Position();
+    run.Advance(LinkGameController::ShrinkSeconds + 0.05);
+    EXPECT_NEAR(icon.Transform().LocalScale().x, LinkGameController::IconShrink, 1e-3);
+
+    // The customer walks on during the flight; the snack lands where the basket is now.
+    shop.customer->basket = {-200, 400, 0};
+    run.Advance(LinkGameController::FlightSeconds / 2);
+    const glm::vec3 halfway = icon.Transform().Position();
+    EXPECT_LT(glm::distance(halfway, shop.customer->basket),
+              glm::distance(start, shop.customer->basket));
+    EXPECT_EQ(run.heard[GameEvent::OnLinkGameWin], 0);
+    run.Advance(LinkGameController::FlightSeconds / 2 - 0.1);
+    EXPECT_LT(glm::distance(icon.Transform().Position(), shop.customer->basket),
+              0.1f * glm::distance(start, shop.customer->basket));
+    run.Advance(0.2);
+    EXPECT_FALSE(icon.ActiveSelf());
+    EXPECT_EQ(run.heard[GameEvent::OnLinkGameWin], 1);
+    EXPECT_EQ(run.World().FindByIdentity(LinkGameController::PointA), nullptr);
+    EXPECT_EQ(run.World().FindByIdentity(LinkGameController::PointB), nullptr);
 }
 
 TEST_F(LinkFlow, ACheckoutDuringTheFinalFlightIsStillOneWin) {

@@ -40,7 +40,7 @@ TEST_F(Analytics, CommonFieldsComeFirstAndTheFirstLaunchDateIsKept) {
     run.social->initialized = true;
     AnalysisManager::Instance().Event("Merge", "Level", 3);
     ASSERT_EQ(run.social->events.size(), 1u);
-    const AnalysisParams& params = run.social->events[0].second;
+    const AnalysisParams params = run.social->events[0].second;  // a copy: more events follow
     EXPECT_EQ(Keys(params),
               (std::vector<std::string>{"UserID", "RegisterTime", "EventTime", "ABID", "Level"}));
     EXPECT_EQ(params[1].second.Text(), "20270302");

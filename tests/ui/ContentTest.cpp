@@ -20,12 +20,14 @@ struct Shipped : ::testing::Test {
 };
 
 // The templates of the UI layer: shared window parts, effects and the shop floor. The windows of
-// later layers are tested with their classes.
+// later layers (the link game's under Prefabs/Scene/LinkGame too) are tested with their classes.
 TEST_F(Shipped, EveryTemplateBuildsWithoutAnError) {
     test::LogCapture log;
     std::vector<std::string> templates = {"Prefabs/UI/UIRoot", "Prefabs/UI/AudioManager"};
     for (const char* folder : {"Prefabs/UI/Common", "Prefabs/Effects", "Prefabs/Scene"}) {
-        for (auto& path : run.runtime.Resources().List(folder, ".xml")) templates.push_back(path);
+        for (auto& path : run.runtime.Resources().List(folder, ".xml")) {
+            if (path.rfind("Prefabs/Scene/LinkGame/", 0) != 0) templates.push_back(path);
+        }
     }
     ASSERT_GT(templates.size(), 20u);
     for (const std::string& path : templates) {

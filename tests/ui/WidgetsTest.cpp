@@ -1,5 +1,7 @@
 #include "Harness.h"
 
+#include "ui/scene/Coins.h"
+#include "ui/widgets/MoreWidgets.h"
 #include "ui/widgets/Widgets.h"
 
 #include "engine/scene/Scene.h"
@@ -86,6 +88,52 @@ TEST_F(Widgets, TappingAStarLightsItAndTheOnesBefore) {
     std::vector<bool> lit;
     for (auto* star : object->Children()) lit.push_back(star->Children().front()->ActiveSelf());
     EXPECT_EQ(lit, (std::vector<bool>{true, true, true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Widgets, ASpawnerThrowsItsTapsAndRestsAfterTheLastCoinOfTheLast) {
+    engine::SceneObject* object = run.Make(
+        "<Object name='Spawner'><CoinSpawner coin='Coin' count='2' speed='0.05' SpawnTimes='2'/>"
+        "<Object name='Coin' active='false'><CoinMovement min_life_time='0.1' max_life_time='0.1' "
+        "duration='0.2' delay='0'/></Object></Object>");
+    auto* spawner = object->GetComponent<CoinSpawner>();
+    std::vector<std::string> heard;
+    spawner->OnFirstCoinDestory.AddListener(
+        [&](int id) { heard.push_back(fmt::format("first {}", id)); });
+    spawner->OnLastCoinDestory.AddListener(
+        [&](int id) { heard.push_back(fmt::format("last {}", id)); });
+    spawner->Throw(glm::vec3(0.0f));
+    spawner->Throw(glm::vec3(0.0f));
+    spawner->Throw(glm::vec3(0.0f));  // past its taps: ignored
+    EXPECT_EQ(spawner->spawnID, 2);
+    Seconds(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "first 2", "last 1", "last 2"}));
+    EXPECT_FALSE(object->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Widgets, ATypewriterRevealsOneCharacterAStepAndEndsAStepAfterTheLast) {
+    engine::SceneObject* object = run.Make(
+        "<Object name='Talk'><Text text='零食shop很好吃'/><TypewritingEffect m_TimeSpace='0.25'/>"
+        "</Object>");
+    auto* text = object->GetComponent<engine::Text>();
+    auto* writer = object->GetComponent<TypewritingEffect>();
+    EXPECT_EQ(text->GetText(), "");
+    Seconds(0.8);
+    EXPECT_EQ(text->GetText(), "零食s");
+    int frames = 0;
+    while (writer->CurrentNum() < 9 && frames++ < 600) run.Frame();
+    EXPECT_NEAR(frames / 60.0 + 0.8, 9 * 0.25, 0.2);  // all shown after about 2.25 s
+    EXPECT_TRUE(writer->isShowing);
+    Seconds(0.3);
+    EXPECT_FALSE(writer->isShowing);
+    EXPECT_EQ(text->GetText(), "零食shop很好吃");
 }
 
 }  // namespace

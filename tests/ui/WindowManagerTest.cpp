@@ -3,6 +3,7 @@
 #include "ui/window/UIManager.h"
 #include "ui/window/WindowParts.h"
 
+#include "framework/events/EventManager.h"
 #include "vocabulary/ScreenState.h"
 
 #include "engine/scene/Scene.h"
@@ -225,6 +226,26 @@ TEST_F(Windows, AGridShowsExactlyTheItemsAskedFor) {
     EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false}));
     view->UpdateGird(*grid, 0, bind);
     EXPECT_EQ(active(), (std::vector<bool>{false, false, false, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Windows, AButtonForOfflineEarningsWithNothingPendingOnlyShowsTheToast) {
+    std::vector<vocabulary::MessageType> toasts;
+    framework::EventManager::Instance().GetDispatcher<vocabulary::GameEvent>().AddListener(
+        framework::EventManager::KeyOf(vocabulary::GameEvent::GameMessage),
+        [&](const engine::Args& args) -> std::any {
+            toasts.push_back(engine::ArgAs<vocabulary::MessageType>(args[0]));
+            return {};
+        });
+    engine::SceneObject* object =
+        run.Make("<Object name='Offline'><WindowOpenBtn type='OffLineReward'/></Object>");
+    object->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(toasts,
+              (std::vector<vocabulary::MessageType>{vocabulary::MessageType::NoOffLineReward}));
+    EXPECT_EQ(UIManager::CurrentWindowType(), WindowType::None);
 }
 
 }  // namespace

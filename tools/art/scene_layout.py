@@ -57,15 +57,14 @@ def skins():
 def customers():
     kinds = ['bear', 'bunny', 'cat', 'duck', 'panda', 'fox']  # guest ids 1 to 6
     for n, k in enumerate(kinds, 1):
-        write(f'Actors/{n}.xml', f'''<!-- The {k}: feet at the origin, basket in its paw, a star over the basket once it holds snacks. -->
+        write(f'Actors/{n}.xml', f'''<!-- The {k}: feet at the origin, its basket drawn in its paw, a star over the basket once it holds snacks. -->
 <Object name="{k}" size="138 166">
-  <ActorModel body="Body" blasket="Body/Basket" stateSprite="Body/Basket/Full" TopPos="Top"/>
+  <ActorModel body="Body" stateSprite="Body/Basket/Full" TopPos="Top"/>
   <Object name="Shadow" size="110 26" position="0 2"><Image sprite="Sprites/Effects/glow-disc" color="#5A2D2233" raycastTarget="false"/></Object>
   <Object name="Body" size="138 166" pivot="0.5 0">
     <Image sprite="Sprites/Customers/customer-{k}" raycastTarget="false"/>
-    <Object name="Basket" size="56 56" position="-44 44">
-      <Image sprite="Sprites/Customers/basket-0" raycastTarget="false"/>
-      <Object name="Full" size="30 30" position="0 24"><Image sprite="Sprites/Effects/star" raycastTarget="false"/></Object>
+    <Object name="Basket" size="56 56" position="50 60">
+      <Object name="Full" size="34 34" position="0 30"><Image sprite="Sprites/Effects/star" raycastTarget="false"/></Object>
     </Object>
   </Object>
   <Object name="Top" position="0 176"/>
@@ -97,7 +96,7 @@ def element():
   <Object name="Back" size="114 114" position="0 11" active="false"><Image color="#FFFFFF66" raycastTarget="false"/></Object>
   <Object name="Boxing" size="164 144" active="false">
     <Object name="Shadow" size="124 124" position="4 4"><Image raycastTarget="false"/></Object>
-    <Object name="Box" size="124 124" position="0 8"><Image raycastTarget="false"/></Object>
+    <Object name="Box" size="124 124" position="0 8"><Image/></Object>
   </Object>
   <Object name="Merge" size="164 144" active="false">
     <Object name="Left" size="114 114" position="0 11"><Image raycastTarget="false"/></Object>
@@ -163,7 +162,8 @@ def shelf(a, pos, x, y):
         a('          </Object>')
     a('        </Object>')
     a('        <Object name="obstacle" size="232 224" active="false"><Image sprite="Sprites/Shop/crates" raycastTarget="false"/>')
-    a('          <Object name="Tag" size="150 56" position="0 -20"><Image sprite="Sprites/UI/pill" type="Sliced" color="#FFF6E0" raycastTarget="false"/>')
+    # The crates carry a blank sign; the level is written on it.
+    a('          <Object name="Tag" size="150 56" position="0 -36">')
     a('            <Object name="Label" size="150 56"><Text text="" fontSize="34" alignment="MiddleCenter" color="#EB4B4B" raycastTarget="false"/></Object></Object>')
     a('        </Object>')
     a('      </Object>')
@@ -181,7 +181,7 @@ def floor():
     a('  <Canvas overrideSorting="true" sortingOrder="-100"/>')
     a('  <CanvasRaycaster/>')
     a('  <InputEffectController/>')
-    a('  <SceneState/>')
+    a('  <SceneState view_night="Back/Night"/>')
     a('  <SceneEffectCtrl earningBuffEffect="Stage/Checkout/Glow" linkGameWinEffect="Prefabs/Effects/LinkGameWin"/>')
     a('  <Object name="Back" stretch="0">')
     a('    <Object name="Floor" position="0 187" size="1080 646">')
@@ -215,6 +215,9 @@ def floor():
     for c in range(6):
         a(f'      <Object name="A{c}" size="180 124" position="{-450 + 180 * c} 0"><Image sprite="Sprites/Shop/awning" raycastTarget="false"/></Object>')
     a('    </Object>')
+    # Once every skin wears its night look, dusk falls on the back wall.
+    a(f'    <Object name="Night" position="{P(W(540, 290))}" size="1080 320" active="false">'
+      '<Image color="#1E1A5A66" raycastTarget="false"/></Object>')
     a(f'    <Object name="Decor" position="{P(W(1012, 640))}" size="100 140"><AvatarCtr type="Item"/>')
     a('      <Object name="Place" size="100 140"><AvatarItem id="0"/></Object>')
     a('    </Object>')
@@ -251,7 +254,7 @@ def floor():
     a('      <Object name="Place" size="904 520"><AvatarItem id="0"/></Object>')
     a('    </Object>')
     a('    <Object name="Slots" stretch="0">')
-    a('      <TableSlotItemController identity="TableSlot"/>')
+    a('      <TableSlotItemController identity="CustomIdentity/TableSlot/"/>')
     for r, y in enumerate(SLOT_Y):
         for c, x in enumerate(SLOT_X):
             i = r * 5 + c
@@ -269,8 +272,10 @@ def floor():
     a('      <Object name="BinPanel" size="146 220" position="0 -128"><Image sprite="Sprites/UI/card" type="Sliced" color="#B07A55" raycastTarget="false"/></Object>')
     a('    </Object>')
     a(f'    <Object name="Bin" id="Bin" position="{P(W(982, 1474))}" size="130 146">')
-    a('      <DeleteSlotItem/>')
-    a('      <Image sprite="Sprites/UI/bin"/>')
+    a('      <DeleteSlotItem animator="Table/Bin"/>')
+    a('      <Animator controller="Animation/Bin"/>')
+    a('      <Image color="#FFFFFF00"/>')
+    a('      <Object name="Can" size="130 146"><Image sprite="Sprites/UI/bin" raycastTarget="false"/></Object>')
     a('    </Object>')
     a('  </Object>')
     a('</Object>')

@@ -1,6 +1,8 @@
 #include "Playtest.h"
 
 #include "AllocationCount.h"
+#include "Autoplay.h"
+#include "MainScreenState.h"
 #include "ShopState.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
@@ -90,6 +92,8 @@ Playtest::Playtest(const app::Options& options) : options_(options) {
         {"bench", [this](const Command& c, std::string& e) { return Bench(c, e); }},
         {"open", [this](const Command& c, std::string& e) { return Open(c, e); }},
         {"back", [this](const Command& c, std::string& e) { return Back(c, e); }},
+        {"give", [this](const Command& c, std::string& e) { return Give(c, e); }},
+        {"autoplay", [this](const Command& c, std::string& e) { return PlayAlone(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
              std::printf("%s\n", State().c_str());
@@ -161,6 +165,8 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
         return 1;
     }
 
+    WatchShop();
+
     bool failed = false;
     for (const Command& command : commands) {
         if (quitAsked_) break;  // the game asked to end, as a player closing it would
@@ -212,10 +218,21 @@ std::string Playtest::State() {
     seen += "]";
     const std::string window = ui::UIManager::TypeName(ui::UIManager::CurrentWindowType());
     return fmt::format(
-        "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},\"objects\":{},\"errors\":{},"
+        "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},{},\"objects\":{},\"errors\":{},"
         "\"language\":{}}}",
-        frame_, JsonText(window), seen, ShopStateKeys(), run.World().ObjectCount(), errors_,
-        JsonText(run.Texts().Language()));
+        frame_, JsonText(window), seen, ShopStateKeys(), MainScreenStateKeys(),
+        run.World().ObjectCount(), errors_, JsonText(run.Texts().Language()));
+}
+
+bool Playtest::Give(const Command& c, std::string& error) {
+    double level = 0;
+    if (c.args.size() != 1 || !Seconds(c.args[0], level)) {
+        error = "usage: give LEVEL";
+        return false;
+    }
+    if (!GiveSnack(static_cast<int>(level), error)) return false;
+    Step();
+    return true;
 }
 
 bool Playtest::Open(const Command& c, std::string& error) {
@@ -277,7 +294,11 @@ std::optional<glm::vec2> Playtest::Resolve(const std::string& target, std::strin
         return std::nullopt;
     }
     if (object) *object = found;
-    const engine::Transform& t = found->Transform();
+    return Resolve(*found, error);
+}
+
+std::optional<glm::vec2> Playtest::Resolve(engine::SceneObject& found, std::string&) {
+    const engine::Transform& t = found.Transform();
     if (t.IsRect()) {
         glm::vec3 corners[4];
         t.WorldCorners(corners);
@@ -358,6 +379,49 @@ bool Playtest::Drag(const Command& c, std::string& error) {
         Step();
     }
     Release(*to);
+    return true;
+}
+
+bool Playtest::TapObject(engine::SceneObject& target) {
+    std::string error;
+    auto point = Resolve(target, error);
+    if (!point || !Reachable(*point, &target, error)) return false;
+    Press(*point);
+    Release(*point);
+    return true;
+}
+
+bool Playtest::DragObject(engine::SceneObject& from, engine::SceneObject& to) {
+    std::string error;
+    auto a = Resolve(from, error);
+    auto b = Resolve(to, error);
+    if (!a || !b || !Reachable(*a, &from, error)) return false;
+    Press(*a);
+    constexpr int kMoves = 12;
+    for (int i = 1; i <= kMoves; ++i) {
+        input_->PointerMoved(*a + (*b - *a) * (static_cast<float>(i) / kMoves));
+        Step();
+    }
+    Release(*b);
+    return true;
+}
+
+bool Playtest::PlayAlone(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
+        error = "usage: autoplay SECONDS";
+        return false;
+    }
+    Autoplay player(Hands{
+        [this](engine::SceneObject& target) { return TapObject(target); },
+        [this](engine::SceneObject& from, engine::SceneObject& to) { return DragObject(from, to); },
+        [this](glm::vec2 point) {
+            Press(point);
+            Release(point);
+            return true;
+        },
+        [this](double wait) { Frames(static_cast<int>(std::lround(wait / kStep))); }});
+    player.Play(seconds);
     return true;
 }
 

@@ -47,6 +47,7 @@ private:
     void Frames(int count);
     std::optional<glm::vec2> Resolve(const std::string& target, std::string& error,
                                      engine::SceneObject** object = nullptr);
+    std::optional<glm::vec2> Resolve(engine::SceneObject& found, std::string& error);
     bool Reachable(glm::vec2 world, engine::SceneObject* target, std::string& error);
     void Press(glm::vec2 world);
     void Release(glm::vec2 world);
@@ -63,6 +64,11 @@ private:
     bool Bench(const Command& c, std::string& error);
     bool Open(const Command& c, std::string& error);
     bool Back(const Command& c, std::string& error);
+    bool Give(const Command& c, std::string& error);
+    bool PlayAlone(const Command& c, std::string& error);
+    // A tap on an object's centre, when the raycast finds it there on top.
+    bool TapObject(engine::SceneObject& target);
+    bool DragObject(engine::SceneObject& from, engine::SceneObject& to);
 
     app::Options options_;
     std::filesystem::path tempDir_;

@@ -7,7 +7,9 @@
 #include "shop/model/GameModel.h"
 #include "shop/model/StateModel.h"
 
+#include "framework/events/EventManager.h"
 #include "framework/model/ModuleManager.h"
+#include "vocabulary/Events.h"
 
 #include "engine/Runtime.h"
 
@@ -27,6 +29,15 @@ std::shared_ptr<M> Loaded() {
     }
     return nullptr;
 }
+
+// What this run has observed.
+struct Observed {
+    bool watching = false;
+    int linkWins = 0;
+    double linkPaid = 0;  // money the link games paid, apart from the customers' own purchases
+};
+
+Observed& Seen() { return engine::Runtime::Current().Service<Observed>(); }
 
 std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", text); }
 
@@ -85,12 +96,54 @@ std::string ShopStateKeys() {
     return fmt::format(
         "\"guide\":{},\"finishedGuides\":{},\"day\":{},\"money\":{},\"totalMoney\":{},"
         "\"diamonds\":{},\"level\":{},\"storeLevel\":{},\"bestSnack\":{},\"table\":{},"
-        "\"buffs\":{}",
+        "\"buffs\":{},\"linkWins\":{},\"linkPaid\":{}",
         guiding, finished, game ? std::to_string(game->Day.Value()) : none,
         state ? Quoted(state->CurrentMoney.Value().ToString()) : none,
         state ? Quoted(state->TotleMoney.Value().ToString()) : none,
         state ? std::to_string(state->Diamond.Value()) : none,
-        state ? std::to_string(state->Level.Value()) : none, storeLevel, bestSnack, table, buffs);
+        state ? std::to_string(state->Level.Value()) : none, storeLevel, bestSnack, table, buffs,
+        Seen().linkWins, Seen().linkPaid);
+}
+
+void WatchShop() {
+    Observed& seen = Seen();
+    if (seen.watching) return;
+    seen.watching = true;
+    auto& events = framework::EventManager::Instance().GetDispatcher<vocabulary::GameEvent>();
+    events.AddListener(framework::EventManager::KeyOf(vocabulary::GameEvent::OnLinkGameWin),
+                       [](const engine::Args&) {
+                           ++Seen().linkWins;
+                           return std::any();
+                       });
+    // The checkout reports its takings with the doubled flag; a link game's payout comes alone.
+    auto& money = framework::EventManager::Instance().GetDispatcher<vocabulary::GameStateEvent>();
+    money.AddListener(framework::EventManager::KeyOf(vocabulary::GameStateEvent::OnEarnMoney),
+                      [](const engine::Args& args) {
+                          if (args.size() == 1) Seen().linkPaid += engine::ArgAt<double>(args, 0);
+                          return std::any();
+                      });
+}
+
+bool GiveSnack(int level, std::string& error) {
+    auto room = shop::CurrentShop();
+    auto shopComponent = room ? room->GetComponent<shop::ShopComponent>() : nullptr;
+    if (!shopComponent) {
+        error = "no shop is open";
+        return false;
+    }
+    auto slot = shopComponent->FindEmptyTableSlot();
+    if (!slot) {
+        error = "the table is full";
+        return false;
+    }
+    auto snack =
+        shop::Element::Make(level, shop::Element::State::Idle, shop::Element::SourceType::Reward);
+    shopComponent->AddElementOnTable(snack, slot);
+    if (slot->element.Value() != snack) {
+        error = fmt::format("there is no snack of level {}", level);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace playtest

@@ -9,4 +9,11 @@ namespace playtest {
 // The keys and values, comma-separated, without braces.
 std::string ShopStateKeys();
 
+// Starts counting what the run observes (the link games won); once the game has started up.
+void WatchShop();
+
+// Puts a snack of the level on the first free table place: a tester's shortcut to a shop that a
+// player reaches only after a while. False with a reason when it cannot.
+bool GiveSnack(int level, std::string& error);
+
 }  // namespace playtest

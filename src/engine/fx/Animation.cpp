@@ -23,6 +23,33 @@ std::shared_ptr<const AnimationClip> Animation::Clip(std::string_view clip) cons
     return nullptr;
 }
 
+std::vector<std::shared_ptr<const AnimationClip>> Animation::Clips() const {
+    std::vector<std::shared_ptr<const AnimationClip>> all;
+    if (clip_) all.push_back(clip_);
+    for (const auto& listed : clips_)
+        if (listed) all.push_back(listed);
+    return all;
+}
+
+bool Animation::ReplaceClip(std::shared_ptr<const AnimationClip> clip) {
+    if (!clip) return false;
+    bool replaced = false;
+    if (clip_ && clip_->name == clip->name) {
+        clip_ = clip;
+        replaced = true;
+    }
+    for (auto& listed : clips_) {
+        if (listed && listed->name == clip->name) {
+            listed = clip;
+            replaced = true;
+        }
+    }
+    if (replaced && playing_ && player_.Clip() && player_.Clip()->name == clip->name) {
+        player_.Start(clip, Object(), player_.Time());
+    }
+    return replaced;
+}
+
 bool Animation::Play() {
     if (!clip_) return false;
     playing_ = true;

@@ -28,6 +28,14 @@ public:
     std::shared_ptr<const AnimationClip> Clip(std::string_view clip) const;
     const std::shared_ptr<const AnimationClip>& DefaultClip() const { return clip_; }
     void AddClip(std::shared_ptr<const AnimationClip> clip) { clips_.push_back(std::move(clip)); }
+    // The default clip, then the listed ones.
+    std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
+    // Puts clip in the place of the clip of its name, the default one included; a clip that is
+    // playing goes on from the same time. False when no clip bears the name. Clips are shared,
+    // so a change is made on a copy and put back here.
+    bool ReplaceClip(std::shared_ptr<const AnimationClip> clip);
+    // The clip playing now, or nullptr.
+    const AnimationClip* PlayingClip() const { return playing_ ? player_.Clip() : nullptr; }
 
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/types/Fields.h"
+#include "engine/world/Layers.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -51,12 +52,9 @@ std::shared_ptr<Template> ParseTemplate(std::string text, std::string source) {
     return parsed;
 }
 
+// A layer's name, or its number.
 int LayerByName(std::string_view name) {
-    static constexpr std::pair<std::string_view, int> layers[] = {
-        {"Default", 0}, {"TransparentFX", 1}, {"IgnoreRaycast", 2}, {"Water", 4}, {"UI", 5}};
-    for (auto [layerName, value] : layers) {
-        if (layerName == name) return value;
-    }
+    if (const int named = Layers::NameToLayer(name); named >= 0) return named;
     int value = -1;
     auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
     return error == std::errc() && end == name.data() + name.size() ? value : -1;

@@ -1,10 +1,33 @@
 #include "engine/time/Task.h"
 
+#include <algorithm>
+
 #include <atomic>
 #include <future>
 #include <thread>
 
 namespace engine {
+
+namespace {
+TaskFrames* currentFrames = nullptr;  // main thread only, set by the run
+}  // namespace
+
+TaskFrames* TaskFrames::Current() { return currentFrames; }
+void TaskFrames::SetCurrent(TaskFrames* frames) { currentFrames = frames; }
+
+void TaskFrames::Remove(std::coroutine_handle<> frame) {
+    auto it = std::find(frames_.begin(), frames_.end(), frame);
+    if (it != frames_.end()) frames_.erase(it);
+}
+
+void TaskFrames::DestroyAll() {
+    // Destroying a frame removes it from the list (its link goes), and may end others.
+    while (!frames_.empty()) {
+        std::coroutine_handle<> frame = frames_.back();
+        frames_.pop_back();
+        frame.destroy();
+    }
+}
 
 void MainThreadQueue::Post(std::function<void()> action) {
     std::lock_guard lock(mutex_);

@@ -85,6 +85,43 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// The task coroutines of a run that are still suspended. A task that waits for something that
+// never comes would keep its frame for ever; the run destroys what is left when it ends, so a
+// task ends with its owner like a routine.
+class TaskFrames {
+public:
+    TaskFrames() = default;
+    TaskFrames(const TaskFrames&) = delete;
+    TaskFrames& operator=(const TaskFrames&) = delete;
+    ~TaskFrames() { DestroyAll(); }
+
+    void Add(std::coroutine_handle<> frame) { frames_.push_back(frame); }
+    void Remove(std::coroutine_handle<> frame);
+    void DestroyAll();
+    size_t Count() const { return frames_.size(); }
+
+    // The frames of the run in progress; nullptr outside a run (the frames are not tracked then).
+    static TaskFrames* Current();
+    static void SetCurrent(TaskFrames* frames);
+
+private:
+    std::vector<std::coroutine_handle<>> frames_;
+};
+
+// Registers a task's frame with the run while the frame exists.
+struct TaskFrameLink {
+    TaskFrames* owner = nullptr;
+    std::coroutine_handle<> frame;
+    void Link(std::coroutine_handle<> handle) {
+        owner = TaskFrames::Current();
+        frame = handle;
+        if (owner) owner->Add(frame);
+    }
+    ~TaskFrameLink() {
+        if (owner) owner->Remove(frame);
+    }
+};
+
 template <class T>
 struct TaskPromiseBase {
     std::shared_ptr<detail::TaskState<T>> state = std::make_shared<detail::TaskState<T>>();
@@ -104,7 +141,11 @@ struct TaskPromiseBase<void> {
 
 template <class T>
 struct Task<T>::promise_type : TaskPromiseBase<T> {
-    Task get_return_object() { return Task(this->state); }
+    TaskFrameLink link;
+    Task get_return_object() {
+        link.Link(std::coroutine_handle<promise_type>::from_promise(*this));
+        return Task(this->state);
+    }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() {

@@ -7,9 +7,11 @@
 #include "engine/types/Args.h"
 #include "engine/types/ValueType.h"
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -71,6 +73,7 @@ struct FieldInfo {
 struct MethodInfo {
     std::string name;
     Invoker invoke;
+    std::vector<std::any> attributes;  // declarations placed on the method, in order
 };
 
 struct ListenInfo {
@@ -122,6 +125,11 @@ public:
     std::vector<InjectInfo> injects;
     std::vector<SerialInfo> serials;
     std::vector<MemberInfo> members;  // in the order described
+    // Declarations placed on the class (what it requires, what it is for), in order.
+    std::vector<std::any> attributes;
+    // Class-wide members and functions; their self pointer is ignored.
+    std::vector<MemberInfo> staticMembers;
+    std::vector<MethodInfo> staticMethods;
 
     bool IsA(const TypeInfo* other) const;
     // Own members first, then the base's, and so on.
@@ -301,7 +309,41 @@ public:
 
     template <class M>
     Type& Method(std::string name, M method) {
-        info_.methods.push_back(MethodInfo{std::move(name), detail::MakeInvoker<T>(method)});
+        info_.methods.push_back(MethodInfo{std::move(name), detail::MakeInvoker<T>(method), {}});
+        return *this;
+    }
+    // Declarations on the class, and on the last method described under a name.
+    template <class A>
+    Type& Attribute(A attribute) {
+        info_.attributes.emplace_back(std::move(attribute));
+        return *this;
+    }
+    template <class A>
+    Type& MethodAttribute(std::string_view method, A attribute) {
+        for (auto it = info_.methods.rbegin(); it != info_.methods.rend(); ++it) {
+            if (it->name == method) {
+                it->attributes.emplace_back(std::move(attribute));
+                return *this;
+            }
+        }
+        throw std::logic_error("attribute on a method not described: " + std::string(method));
+    }
+    // A class-wide function, called without an object.
+    template <class R, class... P>
+    Type& StaticMethod(std::string name, R (*function)(P...)) {
+        Invoker invoke = [function](void*, const Args& args) -> std::any {
+            auto call = [&](auto&&... a) -> R { return function(std::forward<decltype(a)>(a)...); };
+            return detail::Call<T, R, P...>(call, args, std::index_sequence_for<P...>{});
+        };
+        info_.staticMethods.push_back(MethodInfo{std::move(name), std::move(invoke), {}});
+        return *this;
+    }
+    // A class-wide variable.
+    template <class M>
+    Type& StaticField(std::string name, M* variable) {
+        MemberInfo m{std::move(name), &ValueTypeOf<M>(), true};
+        m.address = [variable](void*) -> void* { return variable; };
+        info_.staticMembers.push_back(std::move(m));
         return *this;
     }
 

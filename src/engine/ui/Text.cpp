@@ -129,16 +129,26 @@ TextStyle Text::Style() const {
 void Text::OnEnable() {
     Graphic::OnEnable();
     ApplyTerm();
-    if (!languageSource_ && Runtime::Exists()) {
-        languageSource_ = &Runtime::Current().Texts();
-        languageListener_ = languageSource_->AddListener([this] { ApplyTerm(); });
+    if (languageListener_ == 0 && Runtime::Exists()) {
+        languageListener_ = Runtime::Current().Texts().AddListener([this] { ApplyTerm(); });
     }
 }
 
 void Text::OnDisable() {
-    if (languageSource_) languageSource_->RemoveListener(languageListener_);
-    languageSource_ = nullptr;
+    StopHearingLanguage();
     Graphic::OnDisable();
+}
+
+void Text::OnDestroy() {
+    StopHearingLanguage();
+    Graphic::OnDestroy();
+}
+
+void Text::StopHearingLanguage() {
+    if (languageListener_ != 0 && Runtime::Exists()) {
+        Runtime::Current().Texts().RemoveListener(languageListener_);
+    }
+    languageListener_ = 0;
 }
 
 const TextReport& Text::Report() {

@@ -16,7 +16,6 @@
 namespace engine {
 
 class FontLibrary;
-class Localization;
 class Scene;
 
 // Turns a term into text in the current language; std::nullopt for an unknown term.
@@ -75,9 +74,10 @@ public:
     glm::vec2 PreferredSize() const override;
 
     const Texture* MainTexture() const override;
-    // While enabled, a label with a term follows every change of the run's language.
     void OnEnable() override;
+    // An enabled label hears every change of language and shows its term again at once.
     void OnDisable() override;
+    void OnDestroy() override;
 
 protected:
     void BuildMesh(Mesh& mesh) override;
@@ -86,8 +86,11 @@ protected:
 private:
     FontLibrary* Fonts() const;
 
+    void StopHearingLanguage();
+
     std::string text_;
     std::string term_;
+    int languageListener_ = 0;
     std::vector<std::pair<std::string, std::string>> parameters_;
     int fontSize_ = 34;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
@@ -102,8 +105,6 @@ private:
     bool thicken_ = true;
     TextReport report_;
     uint32_t atlasGeneration_ = 0;
-    Localization* languageSource_ = nullptr;
-    int languageListener_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,11 @@
 #include "foundation/scene/SceneObjectExtension.h"
 
+#include "engine/world/Layers.h"
+#include "foundation/maths/GeometryExtension.h"
+#include "foundation/util/Collections.h"
+
+#include <algorithm>
+
 namespace foundation {
 
 int LayerMaskExtension::GetLayerIndex(int32_t mask) {
@@ -72,4 +78,70 @@ void SetTagRecursion(engine::SceneObject& obj, const std::string& tag) {
 }
 
 }  // namespace SceneObjectExtension
+}  // namespace foundation
+
+namespace foundation {
+
+namespace {
+int LayerBit(const std::string& name) { return engine::Layers::NameToLayer(name) & 31; }
+}  // namespace
+
+int32_t LayerUtil::NameToMask(const std::vector<std::string>& names) {
+    uint32_t mask = 0;
+    for (const auto& name : names) mask |= 1u << LayerBit(name);
+    return static_cast<int32_t>(mask);
+}
+
+int32_t LayerMaskExtension::AddToMask(int32_t mask, const std::vector<std::string>& names) {
+    return mask | LayerUtil::NameToMask(names);
+}
+
+int32_t LayerMaskExtension::RemoveFromMask(int32_t mask, const std::vector<std::string>& names) {
+    return ~(~mask | LayerUtil::NameToMask(names));
+}
+
+std::vector<std::string> LayerMaskExtension::MaskToNames(int32_t mask) {
+    std::vector<std::string> names;
+    for (int bit = 0; bit < engine::Layers::Count; ++bit) {
+        if ((static_cast<uint32_t>(mask) >> bit & 1u) == 0) continue;
+        const std::string_view name = engine::Layers::LayerToName(bit);
+        if (!name.empty()) names.emplace_back(name);
+    }
+    return names;
+}
+
+std::string LayerMaskExtension::MaskToString(int32_t mask, std::string_view delimiter) {
+    std::string text;
+    for (const auto& name : MaskToNames(mask)) {
+        if (!text.empty()) text += delimiter;
+        text += name;
+    }
+    return text;
+}
+
+float ParticleSystemExtension::GetTime(const engine::ParticleSystem& particle) {
+    if (!particle.EmissionEnabled()) return 0.0f;
+    if (particle.Looping()) return -1.0f;
+    const float rate = MinMaxCurveExtension::GetMinValue(particle.RateOverTime());
+    const float delay = MinMaxCurveExtension::GetMaxValue(particle.StartDelay());
+    const float lifetime = MinMaxCurveExtension::GetMaxValue(particle.StartLifetime());
+    if (rate <= 0.0f) return delay + lifetime;
+    return delay + std::max(particle.Duration(), lifetime);
+}
+
+float SceneObjectExtension::GetParticleTime(engine::SceneObject& obj, bool includeChildren) {
+    if (!includeChildren) {
+        const auto* own = obj.GetComponent<engine::ParticleSystem>();
+        return own ? ParticleSystemExtension::GetTime(*own) : -1.0f;
+    }
+    std::vector<engine::ParticleSystem*> systems;
+    obj.GetComponentsInChildren(systems, false);
+    float longest = -1.0f;
+    for (auto* system :
+         IEnumerableExtenssion::Find(systems, [](engine::ParticleSystem*) { return true; })) {
+        longest = std::max(longest, ParticleSystemExtension::GetTime(*system));
+    }
+    return longest;
+}
+
 }  // namespace foundation

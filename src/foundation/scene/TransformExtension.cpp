@@ -1,5 +1,8 @@
 #include "foundation/scene/TransformExtension.h"
 
+#include "engine/core/DesignSize.h"
+#include "engine/render/Camera.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 namespace foundation::TransformExtension {
@@ -150,3 +153,48 @@ int Depth(const engine::Transform& t) {
 }
 
 }  // namespace foundation::TransformExtension
+
+namespace foundation::TransformExtension {
+
+std::optional<glm::vec2> ScreenPos(const engine::Transform& t) {
+    const engine::Camera* camera = engine::Camera::Main(t.Object().OwnerScene());
+    if (!camera) return std::nullopt;
+    const glm::vec3 world = t.Position();
+    return camera->WorldToScreen({world.x, world.y}) + engine::DesignSize * 0.5f;
+}
+
+std::optional<glm::vec2> ScreenPosRate(const engine::Transform& t) {
+    auto pixels = ScreenPos(t);
+    if (!pixels) return std::nullopt;
+    return *pixels / engine::DesignSize;
+}
+
+}  // namespace foundation::TransformExtension
+
+namespace foundation::RectTransformExtension {
+
+void SetWidth(engine::Transform& t, float width) { t.SetSize({width, t.Size().y}); }
+void SetHeight(engine::Transform& t, float height) { t.SetSize({t.Size().x, height}); }
+void SetSize(engine::Transform& t, float width, float height) {
+    SetWidth(t, width);
+    SetHeight(t, height);
+}
+void SetSize(engine::Transform& t, glm::vec2 size) { SetSize(t, size.x, size.y); }
+
+std::array<glm::vec3, 4> GetCorners(const engine::Transform& t, bool isWorldSpace) {
+    std::array<glm::vec3, 4> corners;
+    if (isWorldSpace) {
+        t.WorldCorners(corners.data());
+        return corners;
+    }
+    const engine::Rect r = t.LocalRect();
+    return {glm::vec3(r.min.x, r.min.y, 0), glm::vec3(r.min.x, r.max.y, 0),
+            glm::vec3(r.max.x, r.max.y, 0), glm::vec3(r.max.x, r.min.y, 0)};
+}
+
+glm::vec3 GetLeftBottonCorner(const engine::Transform& t, bool w) { return GetCorners(t, w)[0]; }
+glm::vec3 GetLeftTopCorner(const engine::Transform& t, bool w) { return GetCorners(t, w)[1]; }
+glm::vec3 GetRightTopCorner(const engine::Transform& t, bool w) { return GetCorners(t, w)[2]; }
+glm::vec3 GetRightBottonCorner(const engine::Transform& t, bool w) { return GetCorners(t, w)[3]; }
+
+}  // namespace foundation::RectTransformExtension

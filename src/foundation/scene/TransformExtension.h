@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,5 +101,29 @@ void CopyTrans(engine::Transform& t, const engine::Transform& src, bool isWordSp
 std::string Path(const engine::Transform& t);
 engine::Transform& Root(engine::Transform& t);
 int Depth(const engine::Transform& t);
+// Where the main camera shows the transform's world position: in screen pixels of the design
+// screen from its bottom-left corner, or as a fraction of the screen. std::nullopt when the scene
+// has no main camera.
+std::optional<glm::vec2> ScreenPos(const engine::Transform& t);
+std::optional<glm::vec2> ScreenPosRate(const engine::Transform& t);
 
 }  // namespace foundation::TransformExtension
+
+// Size and corners of a UI rectangle.
+namespace foundation::RectTransformExtension {
+
+inline glm::vec2 GetSize(const engine::Transform& t) { return t.Size(); }
+// Keep the current anchors.
+void SetWidth(engine::Transform& t, float width);
+void SetHeight(engine::Transform& t, float height);
+void SetSize(engine::Transform& t, float width, float height);
+void SetSize(engine::Transform& t, glm::vec2 size);
+// Bottom left, top left, top right, bottom right.
+std::array<glm::vec3, 4> GetCorners(const engine::Transform& t, bool isWorldSpace);
+// The names are spelled so.
+glm::vec3 GetLeftBottonCorner(const engine::Transform& t, bool isWorldSpace);
+glm::vec3 GetLeftTopCorner(const engine::Transform& t, bool isWorldSpace);
+glm::vec3 GetRightTopCorner(const engine::Transform& t, bool isWorldSpace);
+glm::vec3 GetRightBottonCorner(const engine::Transform& t, bool isWorldSpace);
+
+}  // namespace foundation::RectTransformExtension

@@ -4,8 +4,10 @@
 #include "ui/config/Configs.h"
 
 #include "framework/config/Config.h"
+#include "framework/config/Rows.h"
 
 #include "vocabulary/Events.h"
+#include "vocabulary/ScreenState.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -227,6 +229,106 @@ void CustomerActor::SetData(std::shared_ptr<shop::Customer> value, ActorFactory*
     } else {
         DoAction([this] { DestoryActor(); }, 0.1f);
     }
+}
+
+void GameCustomer::Describe(engine::Type<GameCustomer>& type) {
+    type.Base<Actor>();
+    type.Field("sr_snack", &GameCustomer::sr_snack);
+    type.Field("gameWin", &GameCustomer::gameWin, engine::Optional);
+    type.Field("gameLose", &GameCustomer::gameLose, engine::Optional);
+    type.Listen(vocabulary::GuideEvent::OnGuideEnd, &GameCustomer::OnGuideEnd);
+}
+
+void GameCustomer::SetData(std::shared_ptr<shop::Customer> value, ActorFactory* owner) {
+    walking_ = false;
+    leaving_ = false;
+    Actor::SetData(std::move(value), owner);
+    endPos = owner->Waypoint(static_cast<int>(owner->posTrans.size()) - 1);
+    if (gameWin) gameWin->SetActive(false);
+    if (gameLose) gameLose->SetActive(false);
+    if (engine::SceneObject* bubble = Bubble()) bubble->SetActive(true);
+    if (!vocabulary::ScreenState::Current().guiding) MoveToEndLine();
+}
+
+void GameCustomer::SetTargetSnack(int lv) {
+    snack_Leval = lv;
+    if (auto sprites = SpriteConfig::Instance(); sprites && sr_snack) {
+        sprites->SetElementSprite(lv, sr_snack.TryGet(), {});
+    }
+}
+
+void GameCustomer::MoveToEndLine() {
+    if (walking_ || leaving_ || !factory) return;
+    walking_ = true;
+    auto basic = GameConfig::BasicConfic();
+    const float duration = basic ? basic->LinkGameDuration() : 30.0f;
+    engine::Ref<GameCustomer> self(this);
+    MoveToIndex(ActorFactory::kCheckoutWaypoint, duration).OnComplete([self] {
+        if (self) self->MoveOut();
+    });
+}
+
+void GameCustomer::OnGuideEnd(vocabulary::GuideStep) {
+    // Waits out whichever lesson held it at the door (the link game's own, in practice).
+    if (!vocabulary::ScreenState::Current().guiding) MoveToEndLine();
+}
+
+void GameCustomer::SetResult(bool isWin) {
+    if (gameWin) gameWin->SetActive(isWin);
+    if (gameLose) gameLose->SetActive(!isWin);
+    if (engine::SceneObject* mark = isWin ? gameWin.TryGet() : gameLose.TryGet()) {
+        engine::Tweens::PunchScale(mark->Transform(), glm::vec3(0.4f, 0.4f, 0.0f), 0.5f, 4)
+            .SetOwner(*mark);
+    }
+    if (engine::SceneObject* bubble = Bubble()) bubble->SetActive(false);
+    MoveOut();
+}
+
+void GameCustomer::MoveOut() {
+    if (leaving_ || !factory || !customer) return;
+    leaving_ = true;
+    engine::Ref<GameCustomer> self(this);
+    const int last = static_cast<int>(factory->posTrans.size()) - 1;
+    if (customer->nextIndex > last) {
+        DoAction([this] { DestoryActor(); }, 0.1f);
+        return;
+    }
+    MoveToIndex(last, std::max(customer->moveSpeed, 0.01f) * factory->unitPixels)
+        .SetSpeedBased()
+        .OnComplete([self] {
+            if (self) self->DestoryActor();
+        });
+}
+
+glm::vec3 GameCustomer::BasketPosition() const {
+    ActorModel* m = model.TryGet();
+    if (m && m->blasket) return m->blasket->Object().Transform().Position();
+    return Transform().Position();
+}
+
+void GameCustomer::OnFrame() {
+    Actor::OnFrame();
+    if (step_.IsActive()) step_.SetTimeScale(GlobalSpeed() * kStepSpeed);
+}
+
+void GameCustomer::OnDespawn() {
+    walking_ = false;
+    leaving_ = false;
+    Actor::OnDespawn();
+}
+
+engine::SceneObject* GameCustomer::Bubble() const {
+    return sr_snack ? sr_snack->Object().Parent() : nullptr;
+}
+
+GameCustomer* ActorFactory::AddGameCustomer(int lv) {
+    engine::SceneObject* made = Spawn("Prefabs/Scene/Actors/GameCustomer", &ActorRoot());
+    auto* actor = made ? made->GetComponent<GameCustomer>() : nullptr;
+    if (!actor) return nullptr;
+    made->SetActive(true);
+    actor->SetData(CreatCustomer(), this);
+    actor->SetTargetSnack(lv);
+    return actor;
 }
 
 void ActorFactory::Describe(engine::Type<ActorFactory>& type) {

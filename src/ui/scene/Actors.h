@@ -8,6 +8,7 @@
 
 #include "shop/components/BuffComponent.h"
 #include "shop/components/ShopComponent.h"
+#include "vocabulary/Enums.h"
 
 #include "engine/tween/TweenRunner.h"
 #include "engine/types/Fields.h"
@@ -81,6 +82,43 @@ public:
     void SetData(std::shared_ptr<shop::Customer> value, ActorFactory* owner) override;
 };
 
+// The link game's customer: walks slowly toward the checkout over the whole game with a bubble
+// showing the snack it waits for, so that reaching the checkout first loses the game. While the
+// guide's link-game lesson shows it waits at the door. A result mark rides over it as it walks out.
+class GameCustomer : public Actor {
+public:
+    // Its steps play at half speed: it is in no hurry.
+    static constexpr float kStepSpeed = 0.5f;
+
+    static void Describe(engine::Type<GameCustomer>& type);
+
+    engine::Ref<engine::Image> sr_snack;
+    engine::Ref<engine::SceneObject> gameWin;
+    engine::Ref<engine::SceneObject> gameLose;
+    int snack_Leval = 0;
+    glm::vec3 endPos{0.0f};
+
+    void SetData(std::shared_ptr<shop::Customer> value, ActorFactory* owner) override;
+    void SetTargetSnack(int lv);
+    // Walks to the checkout in the game's duration of engine time, whatever the game's time scale.
+    void MoveToEndLine();
+    void OnGuideEnd(vocabulary::GuideStep guideStep);
+    void SetResult(bool isWin);
+    // Walks on to the end of the path at its own speed and leaves.
+    void MoveOut();
+    // Where the won snack flies to.
+    glm::vec3 BasketPosition() const;
+    bool IsWalking() const { return walking_; }
+
+    void OnFrame() override;
+    void OnDespawn() override;
+
+private:
+    engine::SceneObject* Bubble() const;
+    bool walking_ = false;
+    bool leaving_ = false;
+};
+
 class ActorFactory : public framework::GameBehaviour {
 public:
     static constexpr int kCheckoutWaypoint = 7;
@@ -99,6 +137,8 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
     CustomerActor* AddActor();
+    // The link game's customer, waiting for a snack of level lv; it is not one of actors.
+    GameCustomer* AddGameCustomer(int lv);
     std::shared_ptr<shop::Customer> CreatCustomer();
     void InitCustomer(shop::Customer& customer);
     std::shared_ptr<GameConfig::GuestVaule> GetRandomGuest();

@@ -175,7 +175,10 @@ void ShelfItemView::OnCreate() {
         slotItems.emplace_back(slot);
         engine::Ref<ShelfSlotItem> ref(slot);
         slot->onDrop = [this, ref](ElementItemView& view) {
-            if (shop && ref) shop->DropElementToShelf(view.element, ref->shelfSlot);
+            if (!shop || !ref) return;
+            auto element = view.element;
+            auto slot = ref->shelfSlot;
+            shop->DropElementToShelf(element, slot);
         };
     }
     if (shop) {

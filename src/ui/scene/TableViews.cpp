@@ -264,7 +264,8 @@ void TableSlotItem::OnCreate() {
     if (curElement) {
         curElement->onClick = [this] {
             if (controller && controller->shop && curElement) {
-                controller->shop->ClickTableElement(curElement->element);
+                auto element = curElement->element;
+                controller->shop->ClickTableElement(element);
             }
         };
     }
@@ -339,7 +340,9 @@ void TableSlotItemController::OnCreate() {
         auto* slot = child->GetComponent<TableSlotItem>();
         if (!slot || !child->ActiveSelf()) continue;
         slotItems.emplace_back(slot);
-        ViewIdentity::Register(*child, identity + std::to_string(index++));
+        framework::Identity own = identity;
+        own.localID = std::to_string(index++);
+        ViewIdentity::Register(*child, own.ID());
     }
     if (shop) {
         shop->tableSlots.OnAddItem.Add([this](const auto& slot) { UpdateItem(slot); }, this);
@@ -380,7 +383,10 @@ void TableSlotItemController::UpdateItem(const std::shared_ptr<shop::TableSlot>&
 }
 
 void TableSlotItemController::MoveElemToSlot(ElementItemView& ele, TableSlotItem& slot) {
-    if (shop) shop->DropElementToTableSlot(ele.element, slot.tableSlot);
+    // Copies: the model's changes rebind the views, which let go of what they held.
+    auto element = ele.element;
+    auto target = slot.tableSlot;
+    if (shop) shop->DropElementToTableSlot(element, target);
 }
 
 TableSlotItem* TableSlotItemController::FindTableSlotByElement(
@@ -414,7 +420,9 @@ void FloorActor::Describe(engine::Type<FloorActor>& type) {
 
 bool FloorActor::OnDrop(engine::SceneObject& obj, const engine::PointerEvent*) {
     auto* view = obj.GetComponent<ElementItemView>();
-    if (view && view->element && shop) shop->PutElementOnShelf(view->element);
+    if (!view || !view->element || !shop) return false;
+    auto element = view->element;
+    shop->PutElementOnShelf(element);
     return false;
 }
 
@@ -471,7 +479,8 @@ bool DeleteSlotItem::OnDrop(engine::SceneObject& obj, const engine::PointerEvent
 
 void DeleteSlotItem::DeleteSnakc(ElementItemView& view) {
     if (!shop || !view.element) return;
-    shop->DeleteElement(view.element);
+    auto element = view.element;
+    shop->DeleteElement(element);
     EffectConfig::PlayEffect(EffectConfig::EffectAsset::DeleteElement, &Object());
     AudioManager::PlayClip(Clip::垃圾桶, 1);
 }

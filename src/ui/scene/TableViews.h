@@ -6,6 +6,7 @@
 
 #include "ui/scene/DragDrop.h"
 #include "ui/window/UIBehaviour.h"
+#include "ui/window/WindowParts.h"
 
 #include "shop/components/ShopComponent.h"
 
@@ -95,7 +96,8 @@ class TableSlotItemController : public framework::GameBehaviour {
 public:
     static void Describe(engine::Type<TableSlotItemController>& type);
 
-    std::string identity = "TableSlot";
+    // The table's identity; slot i is registered under a copy with local id i.
+    framework::Identity identity{false, "CustomIdentity", "TableSlot", ""};
     std::vector<engine::Ref<TableSlotItem>> slotItems;
     engine::Ref<engine::SceneObject> addButton;
     shop::ShopComponent* shop = nullptr;

@@ -2,6 +2,12 @@
 
 #include "ui/window/WindowParts.h"
 
+#include "shop/components/RewardComponent.h"
+#include "shop/components/SigninComponent.h"
+#include "shop/model/StateModel.h"
+
+#include "framework/queue/TaskQueueManager.h"
+
 #include "vocabulary/ScreenState.h"
 
 #include "engine/Runtime.h"
@@ -34,6 +40,9 @@ void UIManager::Describe(engine::Type<UIManager>& type) {
     type.Field("alertView", &UIManager::alertView, engine::Optional);
     type.Field("UIRoot", &UIManager::UIRoot);
     type.Field("GuideRoot", &UIManager::GuideRoot, engine::Optional);
+    type.Inject(&UIManager::signinComponent);
+    type.Inject(&UIManager::rewardComponent);
+    type.Inject(&UIManager::stateModel);
     type.Method("Back", &UIManager::Back);
     type.Method("OnClickMask", &UIManager::OnClickMask);
 }
@@ -90,6 +99,16 @@ void UIManager::CreateControllers() {
 void UIManager::OnStart() {
     GameBehaviour::OnStart();
     ShowView(WindowType::Main, {});
+    if (SigninDue()) ShowView(WindowType::Signin, {});
+    if (rewardComponent && rewardComponent->OffLineReward.Value() > 0) {
+        ShowView(WindowType::OffLineReward, {});
+    }
+}
+
+bool UIManager::SigninDue() const {
+    constexpr int kSigninFromLevel = 2;
+    return signinComponent && signinComponent->NeedSignin() && stateModel &&
+           stateModel->Level.Value() > kSigninFromLevel;
 }
 
 void UIManager::OnDestroy() {
@@ -99,7 +118,14 @@ void UIManager::OnDestroy() {
     GameBehaviour::OnDestroy();
 }
 
-void UIManager::OnFrame() { FireAction(); }
+void UIManager::OnFrame() {
+    FireAction();
+    // The sign-in window comes back whenever the main screen is uncovered while it is due.
+    if (SigninDue() && CurrentWindowType() == WindowType::Main) ShowView(WindowType::Signin, {});
+    if (vocabulary::ScreenState::Current().MainIsIdle()) {
+        framework::TaskQueueManager::Instance().Execute();
+    }
+}
 
 void UIManager::FireAction() {
     const auto& screen = vocabulary::ScreenState::Current();
@@ -201,6 +227,9 @@ void UIManager::SetCurrentWin(UIWindow* window, bool isInit) {
         }
     }
     Dispatch(vocabulary::UIEvent::OnCurrentUIChange, {window});
+    // Back on the main window every reward still waiting is given, so that what a window granted
+    // (a buff, a skin) is in place before the actions queued for this moment run.
+    if (window->Type == WindowType::Main && rewardComponent) rewardComponent->ConfirmAllRewards();
 }
 
 void UIManager::SortWindowLayer() {

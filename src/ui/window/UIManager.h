@@ -14,10 +14,24 @@
 #include <string>
 #include <vector>
 
+namespace shop {
+class RewardComponent;
+}
+
 namespace ui {
 
 class AlertView;
 class UIController;
+
+}  // namespace ui
+
+namespace shop {
+class RewardComponent;
+class SigninComponent;
+class StateModel;
+}  // namespace shop
+
+namespace ui {
 
 class UIManager : public framework::GameBehaviour {
 public:
@@ -32,6 +46,9 @@ public:
     engine::Ref<AlertView> alertView;
     engine::Ref<engine::Canvas> UIRoot;
     engine::Ref<engine::SceneObject> GuideRoot;
+    shop::SigninComponent* signinComponent = nullptr;
+    shop::RewardComponent* rewardComponent = nullptr;
+    std::shared_ptr<shop::StateModel> stateModel;
 
     UIWindow* ShowView(WindowType type, std::any view_data = {});
     void CloseView(UIWindow* window);
@@ -59,6 +76,7 @@ private:
     void SortWindowLayer();
     void FireAction();
     void CreateControllers();
+    bool SigninDue() const;
 
     std::vector<engine::Ref<UIWindow>> stack;
     std::vector<engine::Ref<UIWindow>> windows;

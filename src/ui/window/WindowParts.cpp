@@ -2,22 +2,30 @@
 
 #include "ui/window/UIManager.h"
 
+#include "shop/components/BuffComponent.h"
+#include "shop/components/RewardComponent.h"
+#include "shop/components/UnLockComponent.h"
+#include "shop/model/StateModel.h"
+
+#include "vocabulary/Events.h"
+
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-bool FieldCodec<ui::Identity>::Parse(ui::Identity& value, std::string_view text,
-                                     FieldContext& context) {
+bool FieldCodec<framework::Identity>::Parse(framework::Identity& value, std::string_view text,
+                                            FieldContext& context) {
     const auto parts = detail::SplitFields(text, '/');
     if (parts.size() == 1) {
-        value = ui::Identity{true, "", "", std::string(detail::Trim(parts[0]))};
+        value = framework::Identity{true, "", "", std::string(detail::Trim(parts[0]))};
         return true;
     }
     if (parts.size() != 3) {
         context.Fail("an identity is 'type/value/localID' or 'localID'");
         return false;
     }
-    value = ui::Identity{false, std::string(detail::Trim(parts[0])),
-                         std::string(detail::Trim(parts[1])), std::string(detail::Trim(parts[2]))};
+    value = framework::Identity{false, std::string(detail::Trim(parts[0])),
+                                std::string(detail::Trim(parts[1])),
+                                std::string(detail::Trim(parts[2]))};
     return true;
 }
 }  // namespace engine
@@ -29,12 +37,16 @@ void ViewIdentity::Describe(engine::Type<ViewIdentity>& type) {
 }
 
 void ViewIdentity::Register(engine::SceneObject& obj, const std::string& key) {
-    obj.SetIdentity(key);
+    framework::IdentityManager::Instance().ReigsterIdentity(key, &obj);
 }
 
-void ViewIdentity::OnStart() { Register(Object(), Identity.Key()); }
+void ViewIdentity::OnStart() { Register(Object(), Identity.ID()); }
 
-void ViewIdentity::OnDestroy() { Register(Object(), ""); }
+void ViewIdentity::OnDestroy() {
+    if (framework::IdentityManager::Exists()) {
+        framework::IdentityManager::Instance().DereigsterIdentity(Identity.ID());
+    }
+}
 
 void UICloseBtn::Describe(engine::Type<UICloseBtn>&) {}
 
@@ -126,6 +138,9 @@ void WindowOpenBtn::Describe(engine::Type<WindowOpenBtn>& type) {
     type.Base<View>();
     type.Field("type", &WindowOpenBtn::type);
     type.Field("arg", &WindowOpenBtn::arg, engine::Optional);
+    type.Inject(&WindowOpenBtn::buffComponent);
+    type.Inject(&WindowOpenBtn::lockComponent);
+    type.Inject(&WindowOpenBtn::rewardComponent);
     type.Method("Open", &WindowOpenBtn::Open);
 }
 
@@ -139,18 +154,57 @@ void WindowOpenBtn::OnCreate() {
 }
 
 bool WindowOpenBtn::IsViewUnLock(WindowType windowType, const std::string& childName) {
-    (void)windowType;
-    (void)childName;
-    return true;
+    using vocabulary::MessageType;
+    using vocabulary::UnlockType;
+    const auto refuse = [this](MessageType message) {
+        Dispatch(vocabulary::GameEvent::GameMessage, {message});
+        return false;
+    };
+    const auto locked = [this](UnlockType feature) {
+        return lockComponent && !lockComponent->IsUnlock(feature);
+    };
+    switch (windowType) {
+        case WindowType::OffLineReward:
+            if (rewardComponent && rewardComponent->OffLineReward.Value() != 0) return true;
+            return refuse(MessageType::NoOffLineReward);
+        case WindowType::Menu:
+            if ((childName == "LotteryView" && locked(UnlockType::Lottery)) ||
+                (childName == "BoostsView" && locked(UnlockType::TimeMachine))) {
+                return refuse(MessageType::NeedUnLock);
+            }
+            return true;
+        case WindowType::ShopLevelUp:
+            return locked(UnlockType::ShopLevelUp) ? refuse(MessageType::NeedUnLock) : true;
+        default:
+            return true;
+    }
 }
 
 void WindowOpenBtn::Open() {
     if (!IsViewUnLock(type, arg)) return;
+    if (type == WindowType::AutoMerge && buffComponent &&
+        buffComponent->HasBuff(vocabulary::BuffType::AutoMerge)) {
+        return;
+    }
     UIManager* manager = UIManager::Instance();
     if (!manager) return;
     UIWindow* window = manager->ShowView(type, {});
     if (!window || arg.empty()) return;
     if (auto* panel = dynamic_cast<UIPanel*>(window)) panel->SetChildPanel(arg);
+}
+
+void OpenUIComponten::Describe(engine::Type<OpenUIComponten>& type) {
+    type.Base<framework::GameBehaviour>();
+    type.Field("type", &OpenUIComponten::type);
+    type.Field("child", &OpenUIComponten::child, engine::Optional);
+    type.Inject(&OpenUIComponten::stateModel);
+}
+
+void OpenUIComponten::OnPointerClick(engine::PointerEvent&) {
+    if (stateModel && stateModel->Vip.Value()) return;
+    UIManager* manager = UIManager::Instance();
+    UIWindow* window = manager ? manager->ShowView(type, {}) : nullptr;
+    if (window && !child.empty()) window->Object().SendMessage("SetChildPanel", {child});
 }
 
 void GreySpriteToggle::Describe(engine::Type<GreySpriteToggle>& type) {

@@ -5,33 +5,35 @@
 
 #include "ui/window/UIWindow.h"
 
+#include "framework/identity/IdentityManager.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <functional>
 #include <string>
 
+namespace shop {
+class BuffComponent;
+class RewardComponent;
+class StateModel;
+class UnLockComponent;
+}  // namespace shop
+
 namespace ui {
 
-// A scene object's identity: global ones are known by localID alone, the others by type, value
-// and localID together ("WindowType" "Setting" "closeBtn").
-struct Identity {
-    bool isGlobalID = false;
-    std::string type;
-    std::string value;
-    std::string localID;
-
-    std::string Key() const { return isGlobalID ? localID : type + value + localID; }
-};
+using framework::Identity;
 
 }  // namespace ui
 
 namespace engine {
 // Authored as "type/value/localID", or as "localID" alone for a global identity.
 template <>
-struct FieldCodec<ui::Identity> {
-    static bool Parse(ui::Identity& value, std::string_view text, FieldContext& context);
-    static void Copy(ui::Identity& to, const ui::Identity& from, CloneMap&) { to = from; }
+struct FieldCodec<framework::Identity> {
+    static bool Parse(framework::Identity& value, std::string_view text, FieldContext& context);
+    static void Copy(framework::Identity& to, const framework::Identity& from, CloneMap&) {
+        to = from;
+    }
 };
 }  // namespace engine
 
@@ -42,11 +44,11 @@ class ViewIdentity : public engine::Component {
 public:
     static void Describe(engine::Type<ViewIdentity>& type);
 
-    ui::Identity Identity;
+    framework::Identity Identity;
 
     void OnStart() override;
     void OnDestroy() override;
-    // Registers obj under key now; an empty key forgets it.
+    // Registers obj under key with the identity manager now.
     static void Register(engine::SceneObject& obj, const std::string& key);
 };
 
@@ -95,10 +97,23 @@ public:
 
     WindowType type = WindowType::None;
     std::string arg;
+    shop::BuffComponent* buffComponent = nullptr;
+    shop::UnLockComponent* lockComponent = nullptr;
+    shop::RewardComponent* rewardComponent = nullptr;
 
     void OnCreate() override;
     bool IsViewUnLock(WindowType windowType, const std::string& childName);
     void Open();
+};
+
+// Opens a window, and sends it "SetChildPanel" with a page name; nothing while the player has VIP.
+class OpenUIComponten : public framework::GameBehaviour, public engine::PointerClickHandler {
+public:
+    static void Describe(engine::Type<OpenUIComponten>& type);
+    WindowType type = WindowType::None;
+    std::string child;
+    std::shared_ptr<shop::StateModel> stateModel;
+    void OnPointerClick(engine::PointerEvent& event) override;
 };
 
 // Paints an image grey (a closed tab) or as it was.

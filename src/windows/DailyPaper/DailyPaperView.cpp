@@ -126,9 +126,9 @@ void DailyPaperView::OnCreate() {
     adBtn->onClick.AddListener([this] { OnClickADBtn(); });
     leftBtn->onClick.AddListener([this] { OnClickLeftArrow(); });
     rightBtn->onClick.AddListener([this] { OnClickRigthArrow(); });
-    coinSpawner->OnSpawnStart = [this](int volley) { OnSpawnStart(volley); };
-    coinSpawner->OnFirstCoinDestory = [this](int volley) { OnFirstCoin(volley); };
-    coinSpawner->OnLastCoinDestory = [this](int volley) { OnLastCoin(volley); };
+    coinSpawner->OnSpawnStart.AddListener([this](int volley) { OnSpawnStart(volley); });
+    coinSpawner->OnFirstCoinDestory.AddListener([this](int volley) { OnFirstCoin(volley); });
+    coinSpawner->OnLastCoinDestory.AddListener([this](int volley) { OnLastCoin(volley); });
 }
 
 std::shared_ptr<GameConfig::CompetitorDef> DailyPaperView::Current() const {

@@ -4,8 +4,7 @@
 // end of the day: paper, gift, next day.
 #pragma once
 
-#include "windows/DailyPaper/CoinSpawner.h"
-
+#include "ui/scene/Coins.h"
 #include "ui/window/UIManager.h"
 
 #include "services/ad/ADButton.h"
@@ -67,7 +66,7 @@ public:
     engine::Ref<engine::SceneObject> effect;
     engine::Ref<engine::SceneObject> finger_obj;
     engine::Ref<engine::SceneObject> arrow_obj;
-    engine::Ref<CoinSpawner> coinSpawner;
+    engine::Ref<ui::CoinSpawner> coinSpawner;
     // Shop pictures by shop level: the player's and the rivals'.
     std::string myShopSprites = "Sprites/DailyPaper/shop-";
     std::string otherShopSprites = "Sprites/Competitor/rival-";

@@ -43,12 +43,6 @@ void OffLineRewardViewCtrl::Describe(engine::Type<OffLineRewardViewCtrl>& type) 
                 &OffLineRewardViewCtrl::OnOffLineReward);
 }
 
-// Earnings counted before the window manager was up wait for the first frame.
-void OffLineRewardViewCtrl::OnStart() {
-    UIController::OnStart();
-    OnOffLineReward();
-}
-
 void OffLineRewardViewCtrl::OnOffLineReward() {
     if (!rewardComponent || !(rewardComponent->OffLineReward.Value() > 0)) return;
     if (vocabulary::ScreenState::Current().guiding) return;

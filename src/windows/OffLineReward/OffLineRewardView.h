@@ -25,14 +25,13 @@ public:
     void OnClickDiamondBuy();
 };
 
-// Opens the window when earnings are waiting: at start-up and whenever new ones are counted.
+// Opens the window whenever new earnings are counted; at start-up the window manager opens it.
 class OffLineRewardViewCtrl : public ui::UIController {
 public:
     static void Describe(engine::Type<OffLineRewardViewCtrl>& type);
 
     std::shared_ptr<shop::RewardComponent> rewardComponent;
 
-    void OnStart() override;
     void OnOffLineReward();
 };
 

@@ -150,24 +150,6 @@ void SigninView::Close() {
 
 void SigninView::OnClickMask() { Close(); }
 
-void SigninViewCtrl::Describe(engine::Type<SigninViewCtrl>& type) {
-    type.Base<ui::UIController>();
-    type.Inject(&SigninViewCtrl::signinComponent);
-    type.Inject(&SigninViewCtrl::stateModel);
-}
-
-void SigninViewCtrl::OnStart() {
-    UIController::OnStart();
-    OpenWhenDue();
-}
-
-void SigninViewCtrl::OnFrame() { OpenWhenDue(); }
-
-void SigninViewCtrl::OpenWhenDue() {
-    if (!signinComponent || !stateModel) return;
-    if (stateModel->Level.Value() < kFirstLevel || !signinComponent->NeedSignin()) return;
-    if (ui::UIManager::CurrentWindowType() != vocabulary::WindowType::Main) return;
-    ShowWindow(vocabulary::WindowType::Signin);
-}
+void SigninViewCtrl::Describe(engine::Type<SigninViewCtrl>& type) { type.Base<ui::UIController>(); }
 
 }  // namespace windows

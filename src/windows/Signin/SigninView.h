@@ -1,5 +1,5 @@
-// The daily sign-in: seven days of gifts, one a day. The window opens by itself on the main
-// screen from level 3 while today's sign-in is due, and cannot be closed before signing in.
+// The daily sign-in: seven days of gifts, one a day. The window manager opens it on the main
+// screen from level 3 while today's sign-in is due, and it cannot be closed before signing in.
 // SigninItemView is one day of a card; the card window (SigninWin) uses it too.
 #pragma once
 
@@ -64,20 +64,11 @@ public:
     void OnClickMask() override;
 };
 
-// Brings the daily sign-in back whenever the main screen is uncovered while it is due.
+// The window manager opens the daily sign-in by itself while it is due; this controller only
+// stands beside the others.
 class SigninViewCtrl : public ui::UIController {
 public:
-    static constexpr int kFirstLevel = 3;
     static void Describe(engine::Type<SigninViewCtrl>& type);
-
-    std::shared_ptr<shop::SigninComponent> signinComponent;
-    std::shared_ptr<shop::StateModel> stateModel;
-
-    void OnStart() override;
-    void OnFrame() override;
-
-private:
-    void OpenWhenDue();
 };
 
 }  // namespace windows

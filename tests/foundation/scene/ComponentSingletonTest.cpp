@@ -40,10 +40,10 @@ TEST_F(Singletons, ASceneInstanceFoundEarlyIsKeptAndADuplicateGoes) {
     EXPECT_EQ(holder.GetComponent<Asker>()->seen, scenePools);
     EXPECT_EQ(Pools::Ins(), scenePools);
 
-    engine::SceneObject& second = run.World().CreateObject("Second");
-    second.AddComponent<Pools>();
+    engine::Ref<engine::SceneObject> second = &run.World().CreateObject("Second");
+    second->AddComponent<Pools>();
     Step();
-    EXPECT_FALSE(second.Alive());
+    EXPECT_FALSE(second) << "the duplicate is destroyed";
     EXPECT_TRUE(holder.Alive());
     EXPECT_EQ(Pools::Ins(), scenePools);
 }
