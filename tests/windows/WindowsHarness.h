@@ -6,6 +6,7 @@
 
 #include "kit/Register.h"
 #include "linkgame/Register.h"
+#include "mainscreen/Register.h"
 #include "services/Register.h"
 #include "ui/Register.h"
 #include "ui/window/UIManager.h"
@@ -54,6 +55,7 @@ struct GameRun {
         kit::RegisterTypes(types);
         ui::RegisterTypes(types);
         linkgame::RegisterTypes(types);
+        mainscreen::RegisterTypes(types);
         windows::RegisterTypes(types);
         engine::StartEngineServices(runtime, {false});
         runtime.Texts().Load(runtime.Resources());
