@@ -67,7 +67,7 @@ engine::SceneObject* Find(std::string_view identity) {
     return found && found->ActiveInHierarchy() ? found : nullptr;
 }
 
-std::string TableSlot(int pos) { return "TableSlot" + std::to_string(pos); }
+std::string TableSlot(int pos) { return "CustomIdentityTableSlot" + std::to_string(pos); }
 
 struct OnTable {
     int pos;
