@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "services/core/Backends.h"
 #include "services/platform/UrlHandler.h"
+#include "services/platform/Vibrator.h"
 #include "ui/window/UIManager.h"
 
 #include <fmt/format.h>
@@ -152,6 +153,7 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
     services::Backends& backends = services::Backends::Current();
     backends.SetNoAds(options_.noAds);
     backends.SetUrls(links_);  // links are recorded, never opened
+    backends.SetVibration(std::make_shared<services::RecordingVibrator>());  // no rumble either
     if (!game_->Start()) {
         std::fprintf(stderr, "playtest: %s\n", game_->StartError().c_str());
         return 1;
