@@ -94,12 +94,21 @@ struct GameRun {
     shop::StateModel& State() {
         return *framework::ModuleManager::Instance().GetModule<shop::StateModel>();
     }
+    template <class M>
+    M& Module() {
+        return *framework::ModuleManager::Instance().GetModule<M>();
+    }
     template <class C>
     C& Com() {
         return *shop::CurrentShop()->GetComponent<C>();
     }
     ui::UIManager& Windows() { return *ui::UIManager::Instance(); }
     vocabulary::WindowType Current() const { return ui::UIManager::CurrentWindowType(); }
+    // The window on top as its own class, or null when another kind is on top.
+    template <class W>
+    W* Window() const {
+        return dynamic_cast<W*>(ui::UIManager::CurrentWindow());
+    }
 
     bool loaded = false;
 };

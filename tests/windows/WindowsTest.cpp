@@ -1,4 +1,4 @@
-#include "WindowsHarness.h"
+#include "GameHarness.h"
 
 #include "windows/DailyPaper/DailyPaperView.h"
 #include "windows/RandomReward/RandomRewardView.h"
@@ -85,14 +85,14 @@ TEST(SigninValues, HoursForTimeCountsForDiamondsAndBoxes) {
 struct Windows : ::testing::Test {
     test::GameRun game;
     shop::RewardComponent& rewards = game.Com<shop::RewardComponent>();
-    shop::StateModel& state = game.Module<shop::StateModel>();
+    shop::StateModel& state = game.State();
 };
 
 TEST_F(Windows, RewardsAreShownInTurnAndOnlyMoneyDiamondsAndSkinsAreGivenOnConfirm) {
     const int64_t diamonds = state.Diamond;
     rewards.AddReward(RewardData::Make(RewardType::Dimond, 20, RewardSource::Sing));
     rewards.AddReward(RewardData::Make(RewardType::Box, 2, RewardSource::Lottery));
-    game.Frame();
+    game.Frames(1);
     auto* window = game.Window<RewardConfirmView>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->cur_reward->type, RewardType::Dimond);
@@ -117,7 +117,7 @@ TEST_F(Windows, SnacksPlacesAndOfflineEarningsTakeTheirOwnWays) {
     EXPECT_EQ(game.Current(), WindowType::Main);
     rewards.AddReward(RewardData::Make(RewardType::Element, 3, RewardSource::LinkGame));
     EXPECT_EQ(game.Current(), WindowType::ElementConfirm);
-    game.manager->Back();
+    game.Windows().Back();
     rewards.AddReward(RewardData::Make(RewardType::Glod, 500, RewardSource::OffLineReward));
     auto* window = game.Window<RewardConfirmView>();
     ASSERT_NE(window, nullptr);
@@ -126,7 +126,7 @@ TEST_F(Windows, SnacksPlacesAndOfflineEarningsTakeTheirOwnWays) {
 
 TEST_F(Windows, TheGiftIsGivenOnceHoweverTheWindowCloses) {
     auto& shopCom = game.Com<shop::ShopComponent>();
-    game.manager->ShowView(WindowType::RandomReward);
+    game.Windows().ShowView(WindowType::RandomReward);
     auto* gift = game.Window<RandomRewardView>();
     ASSERT_NE(gift, nullptr);
     gift->ShowBoxReward();
@@ -134,33 +134,33 @@ TEST_F(Windows, TheGiftIsGivenOnceHoweverTheWindowCloses) {
     gift->OnClickVideoBtn();
     EXPECT_EQ(Snacks(shopCom), before + 4) << "four boxes, and not the single one on top";
 
-    game.manager->ShowView(WindowType::RandomReward);
+    game.Windows().ShowView(WindowType::RandomReward);
     gift->ShowBoxReward();
-    game.manager->Back();
+    game.Windows().Back();
     EXPECT_EQ(Snacks(shopCom), before + 5) << "any close takes the single gift";
 }
 
 TEST_F(Windows, TheEndOfADayRunsPaperThenGiftThenTheNextDay) {
     auto& day = game.Module<shop::GameModel>();
     day.Time = static_cast<float>(day.secondPreDay()) - 0.01f;
-    game.Frame(1.0f / 60.0f, 3);
+    game.Frames(3);
     ASSERT_EQ(game.Current(), WindowType::DailyPaper);
     auto* paper = game.Window<DailyPaperView>();
     EXPECT_TRUE(paper->canGetInvestment) << "opened by the day's end, the paper may invest";
     EXPECT_EQ(day.dayState, shop::GameModel::DayState::Ending) << "the shop stands still";
 
     paper->Close();
-    game.Frame();
+    game.Frames(1);
     ASSERT_EQ(game.Current(), WindowType::RandomReward);
     EXPECT_EQ(day.dayState, shop::GameModel::DayState::Ending);
-    game.manager->Back();
-    game.Frame(1.0f / 60.0f, 2);
+    game.Windows().Back();
+    game.Frames(2);
     EXPECT_EQ(game.Current(), WindowType::Main);
     EXPECT_EQ(day.dayState, shop::GameModel::DayState::Runing);
 }
 
 TEST_F(Windows, APaperAlreadyOpenIsOpenedAgainForTheDaysEnd) {
-    game.manager->ShowView(WindowType::DailyPaper);
+    game.Windows().ShowView(WindowType::DailyPaper);
     auto* paper = game.Window<DailyPaperView>();
     ASSERT_NE(paper, nullptr);
     EXPECT_FALSE(paper->canGetInvestment) << "a paper opened by hand offers no investment";
@@ -171,13 +171,13 @@ TEST_F(Windows, APaperAlreadyOpenIsOpenedAgainForTheDaysEnd) {
 
 TEST_F(Windows, FromLevelThreeTheDailySigninStaysUntilTodaysGiftIsTaken) {
     auto& signin = game.Com<shop::SigninComponent>();
-    game.Frame();
+    game.Frames(1);
     EXPECT_EQ(game.Current(), WindowType::Main) << "not before level three";
     state.Level = 3;
     // The level-up and its rewards come first; the sign-in waits for the main screen.
     EXPECT_EQ(game.Current(), WindowType::RewardConfirm);
-    while (game.Current() != WindowType::Main) game.manager->Back();
-    game.Frame();
+    while (game.Current() != WindowType::Main) game.Windows().Back();
+    game.Frames(1);
     auto* window = game.Window<SigninView>();
     ASSERT_NE(window, nullptr);
     window->Close();
@@ -187,11 +187,11 @@ TEST_F(Windows, FromLevelThreeTheDailySigninStaysUntilTodaysGiftIsTaken) {
     window->OnClickBtn();
     EXPECT_EQ(signin.SignidedCount, 1);
     EXPECT_EQ(game.Current(), WindowType::RewardConfirm) << "today's gift is confirmed on top";
-    game.manager->Back();
+    game.Windows().Back();
     ASSERT_EQ(game.Current(), WindowType::Signin);
     EXPECT_TRUE(window->close_btn->Object().ActiveSelf());
     window->Close();
-    game.Frame(1.0f / 60.0f, 2);
+    game.Frames(2);
     EXPECT_EQ(game.Current(), WindowType::Main) << "signed today, it does not come back";
 }
 
@@ -204,10 +204,10 @@ TEST_F(Windows, WindowsOpenedWithoutTheirDataShowSomethingOrClose) {
         WindowType::Signin,        WindowType::SigninWin,      WindowType::Handbook,
         WindowType::Rank};
     for (WindowType type : types) {
-        ASSERT_NE(game.manager->ShowView(type), nullptr) << ui::UIManager::TypeName(type);
-        game.Frame(0.2f, 10);
-        game.manager->Back();
-        game.Frame();
+        ASSERT_NE(game.Windows().ShowView(type), nullptr) << ui::UIManager::TypeName(type);
+        game.Frames(10, 0.2f);
+        game.Windows().Back();
+        game.Frames(1);
     }
     EXPECT_EQ(log.errors, 0);
 }
@@ -216,10 +216,10 @@ TEST_F(Windows, TheRivalsRewardsAreTakenAndTheRivalIsBeatenWithCoins) {
     auto& rival = game.Com<shop::CompetitorComponent>();
     state.TotleMoney = engine::BigInt(1000000);
     game.Com<shop::ShopComponent>().SnackLevelRecord = 8;
-    game.manager->ShowView(WindowType::DailyPaper, 1);
+    game.Windows().ShowView(WindowType::DailyPaper, 1);
     auto* paper = game.Window<DailyPaperView>();
     ASSERT_NE(paper, nullptr);
-    game.Frame(0.1f, 30);
+    game.Frames(30, 0.1f);
 
     engine::PointerEvent tap;
     const auto entries = paper->itemRoot->Children();
@@ -227,7 +227,7 @@ TEST_F(Windows, TheRivalsRewardsAreTakenAndTheRivalIsBeatenWithCoins) {
     for (engine::SceneObject* entry : entries) {
         entry->GetComponent<DailyPaperRewardItem>()->OnPointerClick(tap);
         EXPECT_EQ(game.Current(), WindowType::ElementConfirm) << "each reward is a snack";
-        game.manager->Back();
+        game.Windows().Back();
     }
     EXPECT_FALSE(paper->okBtn->Object().ActiveSelf()) << "the rival must be beaten first";
     ASSERT_TRUE(paper->coinSpawner->Object().ActiveSelf());
@@ -235,9 +235,9 @@ TEST_F(Windows, TheRivalsRewardsAreTakenAndTheRivalIsBeatenWithCoins) {
     const engine::BigInt before = state.TotleMoney;
     for (int volley = 0; volley < paper->coinSpawner->SpawnTimes; ++volley) {
         paper->coinSpawner->OnPointerClick(tap);
-        game.Frame(0.1f, 3);
+        game.Frames(3, 0.1f);
     }
-    game.Frame(0.1f, 40);
+    game.Frames(40, 0.1f);
     EXPECT_EQ(rival.CurCompetitorID, 2);
     EXPECT_EQ(state.TotleMoney.Value(), before + engine::BigInt(104000));
     EXPECT_TRUE(paper->okBtn->Object().ActiveSelf());
@@ -246,9 +246,9 @@ TEST_F(Windows, TheRivalsRewardsAreTakenAndTheRivalIsBeatenWithCoins) {
 
 TEST_F(Windows, TheStatsPageShowsTheNextDiamondBoxUntilOneIsWaiting) {
     engine::SceneObject* page = game.runtime.Loader().Instantiate("Prefabs/UI/Stats/StatsView",
-                                                                  &game.manager->UIRoot->Object());
+                                                                  &game.Windows().UIRoot->Object());
     ASSERT_NE(page, nullptr);
-    game.Frame();
+    game.Frames(1);
     auto* stats = page->GetComponent<StatsView>();
     EXPECT_EQ(stats->levelLab->GetText(), "Lv.1");
     EXPECT_FALSE(stats->activeBox->ActiveSelf());
@@ -260,6 +260,6 @@ TEST_F(Windows, TheStatsPageShowsTheNextDiamondBoxUntilOneIsWaiting) {
     EXPECT_TRUE(stats->activeBox->ActiveSelf());
     const int64_t diamonds = state.Diamond;
     stats->OnClickRewardBox();
-    game.manager->Back();
+    game.Windows().Back();
     EXPECT_GT(state.Diamond, diamonds);
 }
