@@ -114,7 +114,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<ArrowAnimator>("ArrowAnimator");
     types.Add<CameraSizeFitter>("CameraSizeFitter");
     types.Add<ParticleTarget>("ParticleTarget");
-    types.Add<UVMove>("UVMove");
 
     types.Add<DragableComponent>("DragableComponent");
     types.Add<DropMask>("DropMask");

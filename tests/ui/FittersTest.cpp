@@ -75,17 +75,4 @@ TEST_F(Fitters, ParticlesAreDrawnToTheTargetOnlyAfterTheDelayInEitherSpace) {
     }
 }
 
-TEST_F(Fitters, ATiledPictureScrollsAndItsOffsetWrapsWithinOneTile) {
-    engine::SceneObject* object = run.Make(
-        "<Object name='Awning'><SpriteRenderer drawMode='Tiled' size='400 100'/>"
-        "<UVMove Speed='0.5 -0.25'/></Object>");
-    auto* renderer = object->GetComponent<engine::SpriteRenderer>();
-    Seconds(1.0);
-    EXPECT_NEAR(renderer->TextureOffset().x, 0.5f, 1e-3);
-    EXPECT_NEAR(renderer->TextureOffset().y, 0.75f, 1e-3);
-    Seconds(2.0);
-    EXPECT_NEAR(renderer->TextureOffset().x, 0.5f, 1e-3) << "1.5 tiles wrap to 0.5";
-    EXPECT_NEAR(renderer->TextureOffset().y, 0.25f, 1e-3);
-}
-
 }  // namespace

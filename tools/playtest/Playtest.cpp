@@ -4,7 +4,9 @@
 #include "Autoplay.h"
 #include "MainScreenState.h"
 #include "ShopState.h"
+#include "app/GameManager.h"
 #include "engine/core/Log.h"
+#include "engine/gui/GuiLayer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
@@ -93,6 +95,9 @@ Playtest::Playtest(const app::Options& options) : options_(options) {
         {"bench", [this](const Command& c, std::string& e) { return Bench(c, e); }},
         {"open", [this](const Command& c, std::string& e) { return Open(c, e); }},
         {"back", [this](const Command& c, std::string& e) { return Back(c, e); }},
+        {"type", [this](const Command& c, std::string& e) { return Type(c, e); }},
+        {"key", [this](const Command& c, std::string& e) { return Key(c, e); }},
+        {"choose", [this](const Command& c, std::string& e) { return Choose(c, e); }},
         {"give", [this](const Command& c, std::string& e) { return Give(c, e); }},
         {"autoplay", [this](const Command& c, std::string& e) { return PlayAlone(c, e); }},
         {"state",
@@ -145,9 +150,19 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
         run.Device().Set(engine::DeviceClock::SystemNow());
     }
     renderer_ = std::make_unique<engine::Renderer>(window_->Renderer());
-    input_ = &run.Service<engine::Input>();
-    run.AddEarlyHook([this] {
-        if (engine::EventSystem* events = engine::EventSystem::Current()) events->Process(*input_);
+    // Each run (the debug window's restart makes a new one) takes input as the window does: the
+    // debug GUI of --debug runs first, then the game when the GUI leaves the pointer alone.
+    game_->OnEachRun([this](engine::Runtime& each) {
+        input_ = &each.Service<engine::Input>();
+        each.AddEarlyHook([this] {
+            if (game_->FeedDebugGui(engine::Viewport::Fit(options_.width, options_.height))) return;
+            if (engine::EventSystem* events = engine::EventSystem::Current())
+                events->Process(*input_);
+        });
+        each.AddLateHook([this] {
+            game_->RunDebugGui(
+                {static_cast<float>(options_.width), static_cast<float>(options_.height)});
+        });
     });
     game_->ConnectHost(*renderer_, options_.width, options_.height, [this] { quitAsked_ = true; });
     services::Backends& backends = services::Backends::Current();
@@ -219,11 +234,16 @@ std::string Playtest::State() {
     }
     seen += "]";
     const std::string window = ui::UIManager::TypeName(ui::UIManager::CurrentWindowType());
+    int startUps = 0;
+    run.World().ForEachObject([&](engine::SceneObject& object) {
+        if (object.GetComponent<app::GameManager>()) ++startUps;
+    });
     return fmt::format(
         "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},{},\"objects\":{},\"errors\":{},"
-        "\"language\":{}}}",
+        "\"language\":{},\"timeScale\":{},\"startUps\":{},\"restarts\":{}}}",
         frame_, JsonText(window), seen, ShopStateKeys(), MainScreenStateKeys(),
-        run.World().ObjectCount(), errors_, JsonText(run.Texts().Language()));
+        run.World().ObjectCount(), errors_, JsonText(run.Texts().Language()),
+        run.Clock().TimeScale(), startUps, game_->Restarts());
 }
 
 bool Playtest::Give(const Command& c, std::string& error) {
@@ -279,6 +299,15 @@ bool Playtest::Back(const Command& c, std::string& error) {
 std::optional<glm::vec2> Playtest::Resolve(const std::string& target, std::string& error,
                                            engine::SceneObject** object) {
     if (object) *object = nullptr;
+    if (target.rfind("gui:", 0) == 0) {
+        const engine::GuiLayer* gui = engine::GuiLayer::Current();
+        const engine::GuiItem* item = gui ? gui->FindItem(target.substr(4)) : nullptr;
+        if (!item) {
+            error = fmt::format("'{}' is not in the debug GUI", target);
+            return std::nullopt;
+        }
+        return engine::Viewport::Fit(options_.width, options_.height).ToWorld(item->centre);
+    }
     if (const size_t comma = target.find(','); comma != std::string::npos) {
         double x = 0, y = 0;
         if (!Seconds(target.substr(0, comma), x) || !Seconds(target.substr(comma + 1), y)) {
@@ -361,6 +390,8 @@ bool Playtest::Tap(const Command& c, std::string& error) {
     if (!point || !Reachable(*point, target, error)) return false;
     Press(*point);
     Release(*point);
+    // The debug GUI answers a press while it draws, so it shows the answer one frame later.
+    if (c.args[0].rfind("gui:", 0) == 0) Step();
     return true;
 }
 
@@ -504,12 +535,66 @@ bool Playtest::Shot(const Command& c, std::string& error) {
         error = "usage: shot FILE.png";
         return false;
     }
-    auto picture =
-        renderer_->RenderScreenToPicture(game_->Run().World(), options_.width, options_.height);
+    auto picture = renderer_->RenderScreenToPicture(
+        game_->Run().World(), options_.width, options_.height,
+        [this](SDL_Renderer* device) { game_->RenderDebugGui(device); });
     if (!picture || !picture->SavePng(c.args[0])) {
         error = fmt::format("cannot write '{}'", c.args[0]);
         return false;
     }
+    return true;
+}
+
+bool Playtest::Type(const Command& c, std::string& error) {
+    if (c.args.empty()) {
+        error = "usage: type TEXT";
+        return false;
+    }
+    std::string text;
+    for (const std::string& word : c.args) text += (text.empty() ? "" : " ") + word;
+    input_->TextEntered(text);
+    Step();
+    return true;
+}
+
+bool Playtest::Key(const Command& c, std::string& error) {
+    double count = 1;
+    if (c.args.empty() || c.args.size() > 2 || (c.args.size() == 2 && !Seconds(c.args[1], count))) {
+        error = "usage: key NAME [COUNT]";
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        input_->KeyDown(c.args[0]);
+        Step();
+        input_->KeyUp(c.args[0]);
+        Step();
+    }
+    return true;
+}
+
+bool Playtest::Choose(const Command& c, std::string& error) {
+    double index = 0;
+    if (c.args.size() != 2 || !Seconds(c.args[1], index) || index < 0) {
+        error = "usage: choose DROPDOWN INDEX";
+        return false;
+    }
+    if (!Tap(Command{c.line, "tap", {c.args[0]}}, error)) return false;
+    const std::string prefix = fmt::format("Item {}:", static_cast<int>(index));
+    engine::SceneObject* row = nullptr;
+    game_->Run().World().ForEachObject([&](engine::SceneObject& object) {
+        if (!row && object.ActiveInHierarchy() && object.Name().rfind(prefix, 0) == 0 &&
+            object.Parent() && object.Transform().IsRect())
+            row = &object;
+    });
+    if (!row) {
+        error = fmt::format("the list of '{}' has no option {}", c.args[0], c.args[1]);
+        return false;
+    }
+    glm::vec3 corners[4];
+    row->Transform().WorldCorners(corners);
+    const glm::vec2 centre((corners[0] + corners[2]) * 0.5f);
+    Press(centre);
+    Release(centre);
     return true;
 }
 

@@ -64,6 +64,9 @@ private:
     bool Bench(const Command& c, std::string& error);
     bool Open(const Command& c, std::string& error);
     bool Back(const Command& c, std::string& error);
+    bool Type(const Command& c, std::string& error);
+    bool Key(const Command& c, std::string& error);
+    bool Choose(const Command& c, std::string& error);
     bool Give(const Command& c, std::string& error);
     bool PlayAlone(const Command& c, std::string& error);
     // A tap on an object's centre, when the raycast finds it there on top.

@@ -363,10 +363,13 @@ std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& c
     });
 }
 
-std::shared_ptr<Texture> Renderer::RenderScreenToPicture(Scene& scene, int width, int height) {
+std::shared_ptr<Texture> Renderer::RenderScreenToPicture(
+    Scene& scene, int width, int height, const std::function<void(SDL_Renderer*)>& over) {
     stats_ = {};
-    return RenderIntoPicture(renderer_, width, height,
-                             [&] { RenderScene(scene, true, width, height); });
+    return RenderIntoPicture(renderer_, width, height, [&] {
+        RenderScene(scene, true, width, height);
+        if (over) over(renderer_);
+    });
 }
 
 }  // namespace engine

@@ -65,20 +65,4 @@ void ParticleTarget::OnFrame() {
     }
 }
 
-void UVMove::Describe(engine::Type<UVMove>& type) {
-    type.Field("Speed", &UVMove::Speed, engine::Optional);
-    type.Field("Renderer", &UVMove::Renderer, engine::Optional);
-}
-
-void UVMove::OnCreate() {
-    if (!Renderer) Renderer = GetComponent<engine::SpriteRenderer>();
-}
-
-void UVMove::OnFrame() {
-    if (!Renderer) return;
-    _offset += Speed * Delta(*this);
-    _offset -= glm::floor(_offset);
-    Renderer->SetTextureOffset(_offset);
-}
-
 }  // namespace ui

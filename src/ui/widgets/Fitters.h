@@ -1,11 +1,10 @@
 // Scene helpers without game logic: a camera that keeps the design width in view on narrower
-// screens, particles drawn in to a target once they have flown a while, and a tiled sprite whose
-// picture scrolls (awnings, conveyor floors). All are set up in scene data.
+// screens and particles drawn in to a target once they have flown a while, both set up in scene
+// data. (A scrolling tiled picture is the kit's UVMove.)
 #pragma once
 
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/types/Fields.h"
 
@@ -48,22 +47,6 @@ public:
 private:
     engine::Ref<engine::ParticleSystem> system_;
     float timer_ = 0.0f;
-};
-
-// Scrolls the picture of a tiled sprite by `speed` tiles a second; the offset wraps within one
-// tile, so it never loses precision however long the shop stays open.
-class UVMove : public engine::Component {
-public:
-    static void Describe(engine::Type<UVMove>& type);
-
-    glm::vec2 Speed{0.0f};
-    engine::Ref<engine::SpriteRenderer> Renderer;  // the renderer on this object when not set
-
-    void OnCreate() override;
-    void OnFrame() override;
-
-private:
-    glm::vec2 _offset{0.0f};
 };
 
 }  // namespace ui
