@@ -61,10 +61,17 @@ void JoinStartUp(engine::Runtime& run) {
 }  // namespace
 
 std::vector<std::filesystem::path> Game::AssetRoots() {
-    std::vector<std::filesystem::path> roots;
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) roots.push_back(exe.parent_path() / "assets");
+    // An installed game reads only its own share folder, so an install that lacks a file fails
+    // the same wherever its build tree is.
+    if (!error) {
+        const std::filesystem::path installed = exe.parent_path() / SNACK_INSTALLED_ASSETS;
+        if (std::filesystem::is_directory(installed, error))
+            return {std::filesystem::weakly_canonical(installed, error)};
+    }
+    std::vector<std::filesystem::path> roots;
+    if (!exe.empty()) roots.push_back(exe.parent_path() / "assets");
     roots.emplace_back(SNACK_BUILD_ASSETS);
     roots.emplace_back(SNACK_SOURCE_ASSETS);
     std::vector<std::filesystem::path> unique;

@@ -88,7 +88,8 @@ public:
                      std::function<void()> quit);
     const Options& GetOptions() const { return setup_.options; }
 
-    // The asset roots: baked assets beside the executable, then the source assets.
+    // The asset roots: an installed game's share folder (bin/../share/snackshop/assets) alone;
+    // else the baked assets beside the executable or in the build tree, then the source assets.
     static std::vector<std::filesystem::path> AssetRoots();
 
 private:
