@@ -92,6 +92,8 @@ void Game::MakeRun() {
     options.seed = setup_.options.seed;
     options.deterministic = setup_.deterministic;
     run_ = std::make_unique<engine::Runtime>(options);
+    // Without the guide every sequence counts as finished (GuideModel::Init).
+    if (setup_.options.noGuide) framework::GameSetting::openGuide() = false;
     RegisterAllTypes(run_->Types());
     JoinShopHooks();
     Restarter& restarter = run_->Service<Restarter>();

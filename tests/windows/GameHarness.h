@@ -20,6 +20,7 @@
 #include "ui/window/UIManager.h"
 
 #include "framework/Register.h"
+#include "framework/core/GameSetting.h"
 #include "framework/events/EventManager.h"
 #include "framework/model/ModuleManager.h"
 #include "vocabulary/Register.h"
@@ -64,6 +65,8 @@ struct GameRun {
         windows::RegisterTypes(runtime.Types());
         engine::StartEngineServices(runtime, {false});
         runtime.Texts().Load(runtime.Resources());
+        // The tutorial is played by its own tests; here the windows meet a player past it.
+        framework::GameSetting::openGuide() = false;
         shop::InstallViewContext();
         framework::ModuleManager::Instance().Init();
         auto& events = framework::EventManager::Instance().GetDispatcher<vocabulary::UIEvent>();

@@ -1,5 +1,7 @@
 #include "Playtest.h"
 
+#include "vocabulary/ScreenState.h"
+
 #include "AllocationCount.h"
 #include "Autoplay.h"
 #include "MainScreenState.h"
@@ -100,6 +102,8 @@ Playtest::Playtest(const app::Options& options) : options_(options) {
         {"choose", [this](const Command& c, std::string& e) { return Choose(c, e); }},
         {"give", [this](const Command& c, std::string& e) { return Give(c, e); }},
         {"autoplay", [this](const Command& c, std::string& e) { return PlayAlone(c, e); }},
+        {"restart", [this](const Command& c, std::string& e) { return Restart(c, e); }},
+        {"guide", [this](const Command& c, std::string& e) { return FollowGuide(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
              std::printf("%s\n", State().c_str());
@@ -136,53 +140,10 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
         return 1;
     }
-    game_ =
-        std::make_unique<app::Game>(app::Game::Setup{options_, true, false});  // no sound device
-    engine::Runtime& run = game_->Run();
-    if (!options_.clock.empty()) {
-        auto start = engine::DateTime::Parse(options_.clock);
-        if (!start) {
-            std::fprintf(stderr, "playtest: --clock needs a time like 2027-01-04T09:00:00\n");
-            return 2;
-        }
-        run.Device().Set(*start);
-    } else {
-        run.Device().Set(engine::DeviceClock::SystemNow());
+    if (!StartGame(error)) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return error.find("--clock") != std::string::npos ? 2 : 1;
     }
-    renderer_ = std::make_unique<engine::Renderer>(window_->Renderer());
-    // Each run (the debug window's restart makes a new one) takes input as the window does: the
-    // debug GUI of --debug runs first, then the game when the GUI leaves the pointer alone.
-    game_->OnEachRun([this](engine::Runtime& each) {
-        input_ = &each.Service<engine::Input>();
-        each.AddEarlyHook([this] {
-            if (game_->FeedDebugGui(engine::Viewport::Fit(options_.width, options_.height))) return;
-            if (engine::EventSystem* events = engine::EventSystem::Current())
-                events->Process(*input_);
-        });
-        each.AddLateHook([this] {
-            game_->RunDebugGui(
-                {static_cast<float>(options_.width), static_cast<float>(options_.height)});
-        });
-    });
-    game_->ConnectHost(*renderer_, options_.width, options_.height, [this] { quitAsked_ = true; });
-    services::Backends& backends = services::Backends::Current();
-    backends.SetNoAds(options_.noAds);
-    backends.SetUrls(links_);  // links are recorded, never opened
-    backends.SetVibration(std::make_shared<services::RecordingVibrator>());  // no rumble either
-    if (!game_->Start()) {
-        std::fprintf(stderr, "playtest: %s\n", game_->StartError().c_str());
-        return 1;
-    }
-    started_ = true;
-    // The script starts once start-up has finished: the main scene is there, the music plays.
-    constexpr int kStartUpFrames = 60 * 60;
-    for (int i = 0; i < kStartUpFrames && !game_->StartedUp(); ++i) Step();
-    if (!game_->StartedUp()) {
-        std::fprintf(stderr, "playtest: start-up did not finish within a minute of frames\n");
-        return 1;
-    }
-
-    WatchShop();
 
     bool failed = false;
     for (const Command& command : commands) {
@@ -211,6 +172,73 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
     game_->Quit();
     if (errors_ != errorsBefore) failed = true;
     return failed ? 1 : 0;
+}
+
+bool Playtest::StartGame(std::string& error) {
+    game_ =
+        std::make_unique<app::Game>(app::Game::Setup{options_, true, false});  // no sound device
+    engine::Runtime& run = game_->Run();
+    if (!options_.clock.empty() && frame_ == 0) {
+        auto start = engine::DateTime::Parse(options_.clock);
+        if (!start) {
+            error = "--clock needs a time like 2027-01-04T09:00:00";
+            return false;
+        }
+        run.Device().Set(*start);
+    } else if (frame_ == 0) {
+        run.Device().Set(engine::DeviceClock::SystemNow());
+    } else {
+        run.Device().Set(deviceNow_);
+    }
+    renderer_ = std::make_unique<engine::Renderer>(window_->Renderer());
+    // Each run (the debug window's restart makes a new one) takes input as the window does: the
+    // debug GUI of --debug runs first, then the game when the GUI leaves the pointer alone.
+    game_->OnEachRun([this](engine::Runtime& each) {
+        input_ = &each.Service<engine::Input>();
+        each.AddEarlyHook([this] {
+            if (game_->FeedDebugGui(engine::Viewport::Fit(options_.width, options_.height))) return;
+            if (engine::EventSystem* events = engine::EventSystem::Current())
+                events->Process(*input_);
+        });
+        each.AddLateHook([this] {
+            game_->RunDebugGui(
+                {static_cast<float>(options_.width), static_cast<float>(options_.height)});
+        });
+    });
+    game_->ConnectHost(*renderer_, options_.width, options_.height, [this] { quitAsked_ = true; });
+    services::Backends& backends = services::Backends::Current();
+    backends.SetNoAds(options_.noAds);
+    backends.SetUrls(links_);  // links are recorded, never opened
+    backends.SetVibration(std::make_shared<services::RecordingVibrator>());  // no rumble either
+    if (!game_->Start()) {
+        error = game_->StartError();
+        return false;
+    }
+    started_ = true;
+    // The script starts once start-up has finished: the main scene is there, the music plays.
+    constexpr int kStartUpFrames = 60 * 60;
+    for (int i = 0; i < kStartUpFrames && !game_->StartedUp(); ++i) Step();
+    if (!game_->StartedUp()) {
+        error = "start-up did not finish within a minute of frames";
+        return false;
+    }
+    WatchShop();
+    return true;
+}
+
+// `restart`: the game quits in the ordinary way (it saves) and a new one starts on the same data
+// folder, the device clock going on from where it was.
+bool Playtest::Restart(const Command& c, std::string& error) {
+    if (!c.args.empty()) {
+        error = "usage: restart";
+        return false;
+    }
+    deviceNow_ = game_->Run().Device().Now();
+    game_->Quit();
+    renderer_.reset();
+    game_.reset();
+    started_ = false;
+    return StartGame(error);
 }
 
 void Playtest::Step() {
@@ -439,13 +467,8 @@ bool Playtest::DragObject(engine::SceneObject& from, engine::SceneObject& to) {
     return true;
 }
 
-bool Playtest::PlayAlone(const Command& c, std::string& error) {
-    double seconds = 0;
-    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
-        error = "usage: autoplay SECONDS";
-        return false;
-    }
-    Autoplay player(Hands{
+Hands Playtest::MakeHands() {
+    return Hands{
         [this](engine::SceneObject& target) { return TapObject(target); },
         [this](engine::SceneObject& from, engine::SceneObject& to) { return DragObject(from, to); },
         [this](glm::vec2 point) {
@@ -453,9 +476,38 @@ bool Playtest::PlayAlone(const Command& c, std::string& error) {
             Release(point);
             return true;
         },
-        [this](double wait) { Frames(static_cast<int>(std::lround(wait / kStep))); }});
+        [this](double wait) { Frames(static_cast<int>(std::lround(wait / kStep))); }};
+}
+
+bool Playtest::PlayAlone(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
+        error = "usage: autoplay SECONDS";
+        return false;
+    }
+    Autoplay player(MakeHands());
     player.Play(seconds);
     return true;
+}
+
+// `guide SECONDS`: plays as autoplay does while a guide sequence plays, and stops as soon as
+// none does; fails when one still plays after that many seconds.
+bool Playtest::FollowGuide(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
+        error = "usage: guide SECONDS";
+        return false;
+    }
+    constexpr double kSlice = 0.5;
+    Autoplay player(MakeHands());
+    for (double played = 0; played < seconds; played += kSlice) {
+        if (!vocabulary::ScreenState::Current().guiding) return true;
+        player.Play(kSlice);
+    }
+    if (!vocabulary::ScreenState::Current().guiding) return true;
+    error =
+        fmt::format("a guide sequence still plays after {} s ({})", seconds, player.LastAction());
+    return false;
 }
 
 bool Playtest::Away(const Command& c, std::string& error) {

@@ -1,5 +1,6 @@
 #include "shop/guide/GuideModel.h"
 
+#include "framework/core/GameSetting.h"
 #include "framework/save/Archive.h"
 #include "vocabulary/Events.h"
 
@@ -21,6 +22,7 @@ void GuideModel::Describe(engine::Type<GuideModel>& type) {
 }
 
 bool GuideModel::IsFinished(vocabulary::GuideStep step) const {
+    if (!framework::GameSetting::openGuide()) return true;
     const std::string name = NameOf(step);
     return !name.empty() && std::find(finished.begin(), finished.end(), name) != finished.end();
 }

@@ -14,6 +14,8 @@ class GuideModel : public framework::Module {
 public:
     static void Describe(engine::Type<GuideModel>& type);
 
+    // With the guide switched off (GameSetting::openGuide) every sequence counts as finished, so
+    // the game saves and nothing waits for a lesson; the save's list stays as it was.
     bool IsFinished(vocabulary::GuideStep step) const;
     bool StartGuide(vocabulary::GuideStep step);
     void SetCurrentIndex(int index);
