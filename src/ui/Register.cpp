@@ -8,6 +8,7 @@
 #include "ui/scene/DragDrop.h"
 #include "ui/scene/SceneSkins.h"
 #include "ui/scene/ShelfViews.h"
+#include "ui/scene/SpriteDrag.h"
 #include "ui/scene/TableViews.h"
 #include "ui/widgets/Fitters.h"
 #include "ui/widgets/MoreWidgets.h"
@@ -114,8 +115,14 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<ArrowAnimator>("ArrowAnimator");
     types.Add<CameraSizeFitter>("CameraSizeFitter");
     types.Add<ParticleTarget>("ParticleTarget");
+    types.Add<UVAnimCtrl>("UVAnimCtrl");
+    types.Add<SetShaderWroldPos>("SetShaderWroldPos");
+    types.Add<ShadowImage>("ShadowImage");
+    types.Add<SpriteLocalUV>("SpriteLocalUV");
+    types.Add<TrailRendererCtr>("TrailRendererCtr");
 
     types.Add<DragableComponent>("DragableComponent");
+    types.Add<SpriteRenderDragable>("SpriteRenderDragable");
     types.Add<DropMask>("DropMask");
     types.Add<DragingHandler>("DragingHandler");
     types.Add<ElementItemView>("ElementItemView");

@@ -16,6 +16,9 @@ struct MeshVertex {
     glm::vec2 position{0.0f};
     Color color;
     glm::vec2 uv{0.0f};
+    // A second set of coordinates for effects that need more than the picture's own (a shadow's
+    // spread, a position inside the quad); drawing itself reads only uv.
+    glm::vec2 uv2{0.0f};
 };
 
 struct Mesh {

@@ -22,6 +22,7 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     type.Field("size", &SpriteRenderer::size_, Optional);
     type.Field("material", &SpriteRenderer::material_, Optional);
     type.Field("textureOffset", &SpriteRenderer::textureOffset_, Optional);
+    type.Field("textureScale", &SpriteRenderer::textureScale_, Optional);
 }
 
 void SpriteRenderer::OnEnable() { ListAdd(RenderLists::Of(Object().OwnerScene()).sprites, this); }
@@ -87,7 +88,15 @@ void SpriteRenderer::Draw(DrawList& list, uint32_t sequence) const {
     const UvRect& uv = sprite_->uv;
 
     if (drawMode_ == SpriteDrawMode::Simple) {
-        sink.Add(bounds.min, bounds.max, uv);
+        if (textureScale_ == glm::vec2(1.0f)) {
+            sink.Add(bounds.min, bounds.max, uv);
+            return;
+        }
+        const glm::vec2 from = textureOffset_ - glm::floor(textureOffset_);
+        const glm::vec2 to = glm::min(from + textureScale_, glm::vec2(1.0f));
+        sink.Add(bounds.min, bounds.max,
+                 UvRect{Mix(uv.u0, uv.u1, from.x), Mix(uv.v0, uv.v1, from.y),
+                        Mix(uv.u0, uv.u1, to.x), Mix(uv.v0, uv.v1, to.y)});
         return;
     }
     if (drawMode_ == SpriteDrawMode::Sliced) {

@@ -45,6 +45,10 @@ public:
     // Shifts a tiled sprite by a fraction of one tile (1 is a whole tile).
     glm::vec2 TextureOffset() const { return textureOffset_; }
     void SetTextureOffset(glm::vec2 offset) { textureOffset_ = offset; }
+    // In simple mode, a scale below 1 shows only that fraction of the sprite, starting at the
+    // texture offset measured from the top left (one cell of a sheet of frames).
+    glm::vec2 TextureScale() const { return textureScale_; }
+    void SetTextureScale(glm::vec2 scale) { textureScale_ = scale; }
 
     // The world-space bounds of what is drawn (for picking and culling).
     Rect LocalBounds() const;
@@ -65,6 +69,7 @@ private:
     glm::vec2 size_{0.0f};
     engine::Material material_ = engine::Material::Normal;
     glm::vec2 textureOffset_{0.0f};
+    glm::vec2 textureScale_{1.0f};
 };
 
 }  // namespace engine

@@ -81,7 +81,7 @@ void Shadow::AddCopies(Mesh& mesh, const glm::vec2* offsets, int copies) const {
         for (const MeshVertex& v : mesh.vertices) {
             engine::Color color = effectColor_;
             if (useGraphicAlpha_) color.a *= v.color.a;
-            out.vertices.push_back({v.position + offsets[c], color, v.uv});
+            out.vertices.push_back({v.position + offsets[c], color, v.uv, v.uv2});
         }
         for (uint32_t i : mesh.indices) out.indices.push_back(base + i);
     }

@@ -23,13 +23,13 @@ namespace {
 
 bool InBatch(const engine::Texture& texture) {
     const Batch& batch = State();
-    return batch.batchDraw && batch.textureId == texture.Id();
+    return batch.BatchDraw && batch.textureId == texture.Id();
 }
 
 void Size(const engine::Texture& texture, int& w, int& h) {
     if (InBatch(texture)) {
-        w = State().width;
-        h = State().height;
+        w = State().Width;
+        h = State().Height;
     } else {
         w = texture.Width();
         h = texture.Height();
@@ -44,7 +44,7 @@ void Finish(engine::Texture& texture) {
 void Paint(engine::Texture& texture, int x, int y, const engine::Color& color) {
     if (InBatch(texture)) {
         Batch& batch = State();
-        batch.drawColors[static_cast<size_t>(x + y * batch.width)] = Color32::From(color);
+        batch.DrawColors[static_cast<size_t>(x + y * batch.Width)] = Color32::From(color);
     } else {
         texture.SetPixel(x, y, color);
     }
@@ -68,58 +68,58 @@ Batch& State() { return engine::Runtime::Current().Service<Batch>(); }
 
 void BenginDraw(engine::Texture& texture) {
     Batch& batch = State();
-    if (batch.batchDraw) {
+    if (batch.BatchDraw) {
         engine::Log::Error("Batch draw not end");
         return;
     }
-    if (batch.textureId != texture.Id() || !batch.texture) {
-        batch.texture = &texture;
+    if (batch.textureId != texture.Id() || !batch.Texture) {
+        batch.Texture = &texture;
         batch.textureId = texture.Id();
-        batch.width = texture.Width();
-        batch.height = texture.Height();
-        const size_t count = static_cast<size_t>(batch.width) * batch.height;
-        batch.targetColors.assign(count, Color32{});
-        for (int y = 0; y < batch.height; ++y) {
-            for (int x = 0; x < batch.width; ++x) {
-                batch.targetColors[static_cast<size_t>(x + y * batch.width)] =
+        batch.Width = texture.Width();
+        batch.Height = texture.Height();
+        const size_t count = static_cast<size_t>(batch.Width) * batch.Height;
+        batch.TargetColors.assign(count, Color32{});
+        for (int y = 0; y < batch.Height; ++y) {
+            for (int x = 0; x < batch.Width; ++x) {
+                batch.TargetColors[static_cast<size_t>(x + y * batch.Width)] =
                     Color32::From(texture.GetPixel(x, y));
             }
         }
-        batch.drawColors.assign(count, Color32{});
+        batch.DrawColors.assign(count, Color32{});
     }
-    batch.batchDraw = true;
+    batch.BatchDraw = true;
 }
 
 void EndDraw(engine::Texture& texture) {
     Batch& batch = State();
-    if (!batch.batchDraw || batch.textureId != texture.Id()) return;
-    for (int y = 0; y < batch.height; ++y) {
-        for (int x = 0; x < batch.width; ++x) {
+    if (!batch.BatchDraw || batch.textureId != texture.Id()) return;
+    for (int y = 0; y < batch.Height; ++y) {
+        for (int x = 0; x < batch.Width; ++x) {
             texture.SetPixel(
-                x, y, batch.targetColors[static_cast<size_t>(x + y * batch.width)].ToColor());
+                x, y, batch.TargetColors[static_cast<size_t>(x + y * batch.Width)].ToColor());
         }
     }
-    batch.batchDraw = false;
+    batch.BatchDraw = false;
     texture.Apply();
 }
 
 void Release() {
     Batch& batch = State();
-    batch.texture = nullptr;
+    batch.Texture = nullptr;
     batch.textureId = 0;
-    batch.drawColors.clear();
-    batch.targetColors.clear();
+    batch.DrawColors.clear();
+    batch.TargetColors.clear();
 }
 
 void Apply(engine::Texture& texture) {
-    if (!State().batchDraw) texture.Apply();
+    if (!State().BatchDraw) texture.Apply();
 }
 
 void SetPixel(engine::Texture& texture, int x, int y, const engine::Color& color) {
     if (CheckIndexOutOfRange(texture, x, y)) return;
     if (InBatch(texture)) {
         Batch& batch = State();
-        batch.targetColors[static_cast<size_t>(x + y * batch.width)] = Color32::From(color);
+        batch.TargetColors[static_cast<size_t>(x + y * batch.Width)] = Color32::From(color);
     } else {
         texture.SetPixel(x, y, color);
     }
@@ -131,8 +131,8 @@ void SetPixels(engine::Texture& texture, int x, int y, int width, int height,
     if (InBatch(texture)) {
         Batch& batch = State();
         for (int j = 0; j < height; ++j) {
-            const auto from = batch.drawColors.begin() + (x + (y + j) * batch.width);
-            std::copy_n(from, width, batch.targetColors.begin() + (x + (y + j) * batch.width));
+            const auto from = batch.DrawColors.begin() + (x + (y + j) * batch.Width);
+            std::copy_n(from, width, batch.TargetColors.begin() + (x + (y + j) * batch.Width));
         }
         return;
     }

@@ -27,14 +27,14 @@ namespace DrawTexutre {
 
 // The one batch of the run.
 struct Batch {
-    bool updateMinmap = false;  // the engine keeps no mipmaps; kept for scene data
-    bool batchDraw = false;
-    const engine::Texture* texture = nullptr;
+    bool UpdateMinmap = false;  // the engine keeps no mipmaps; kept for scene data
+    bool BatchDraw = false;
+    const engine::Texture* Texture = nullptr;
     uint64_t textureId = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<Color32> drawColors;
-    std::vector<Color32> targetColors;
+    int Width = 0;
+    int Height = 0;
+    std::vector<Color32> DrawColors;
+    std::vector<Color32> TargetColors;
 };
 Batch& State();
 

@@ -186,6 +186,18 @@ void LanternView::ShowMessage(const shop::LanterMessage& message) {
     SendMessage(message);
 }
 
+void LanternView::CheckRivalIncome() {
+    // The totals at display time, whatever the message carried when it was queued.
+    auto rival = CompetitorComponent ? CompetitorComponent->GetCurCompetitor() : nullptr;
+    const double r = rival ? rival->TotleEarning() : 0;
+    const double t = stateModel ? stateModel->TotleMoney.Value().ToDouble() : 0;
+    if (r >= t) {
+        framework::TextConfig::SetTextTerm(text.TryGet(), "UI/lanter_13", {"gap", Display(r - t)});
+    } else {
+        framework::TextConfig::SetTextTerm(text.TryGet(), "UI/lanter_15", {"gap", Display(t - r)});
+    }
+}
+
 void LanternView::SendMessage(const shop::LanterMessage& message) {
     engine::Text* label = text.TryGet();
     auto show = [label](std::string_view term, std::vector<std::string> params = {}) {
@@ -226,18 +238,9 @@ void LanternView::SendMessage(const shop::LanterMessage& message) {
         case LanterEvent::RivalShopLevelUp:
             show("UI/lanter_11", {"level", first});
             break;
-        case LanterEvent::RivalIncome: {
-            // The totals at display time, whatever the message carried when it was queued.
-            auto rival = CompetitorComponent ? CompetitorComponent->GetCurCompetitor() : nullptr;
-            const double r = rival ? rival->TotleEarning() : 0;
-            const double t = stateModel ? stateModel->TotleMoney.Value().ToDouble() : 0;
-            if (r >= t) {
-                show("UI/lanter_13", {"gap", Display(r - t)});
-            } else {
-                show("UI/lanter_15", {"gap", Display(t - r)});
-            }
+        case LanterEvent::RivalIncome:
+            CheckRivalIncome();
             break;
-        }
         case LanterEvent::RivalGetBuff:
             // The boost arrives as a token ("Incomex2"); its words are localisation data.
             show("UI/lanter_12", {"string", framework::TextConfig::TranslationOr(

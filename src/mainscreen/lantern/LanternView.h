@@ -66,6 +66,8 @@ public:
     void ShowComplete();
     void ShowMessage(const shop::LanterMessage& message);
     void SendMessage(const shop::LanterMessage& message);
+    // How far the player is behind or ahead of the current rival, from the totals now.
+    void CheckRivalIncome();
 
 private:
     engine::Routine UpdateTime();

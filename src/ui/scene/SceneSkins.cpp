@@ -73,13 +73,14 @@ bool AvatarCtr::OnOpenView(UIWindow* window) {
     if (!window || window->Type != WindowType::Main || !avatarComponent) return false;
     if (avatarComponent->GetCurrentAvatarID(type) == m_id) return false;
     engine::Ref<AvatarCtr> self(this);
-    framework::TaskQueueManager::Instance().Enqueue(
-        "AvatarCtr",
-        [self] {
-            if (self) self->OnUpdateItem();
-        },
-        0.001f);
+    framework::TaskQueueManager::Instance().Enqueue("AvatarCtr", [self] {
+        return self ? self->OnItemChange() : framework::TaskQueueManager::ActionToTask({}, 0);
+    });
     return false;
+}
+
+engine::Task<void> AvatarCtr::OnItemChange() {
+    return framework::TaskQueueManager::ActionToTask([this] { OnUpdateItem(); }, 0.001f);
 }
 
 void AvatarCtr::OnUpdateItem() {

@@ -12,6 +12,7 @@
 #include "vocabulary/Events.h"
 
 #include "engine/core/Color.h"
+#include "engine/time/Task.h"
 #include "engine/types/Fields.h"
 
 #include <vector>
@@ -42,6 +43,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
     bool OnOpenView(UIWindow* window);
+    // The queued step: shows the new look, then holds the queue for a moment.
+    virtual engine::Task<void> OnItemChange();
     virtual void OnUpdateItem();
 
 private:

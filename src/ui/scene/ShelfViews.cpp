@@ -183,15 +183,16 @@ void ShelfItemView::OnCreate() {
     }
     if (shop) {
         shop->shelfes.OnAddItem.Add(
-            [this](const std::shared_ptr<shop::Shelf>& added) {
-                if (added && added->pos == Pos) UpdateView();
-            },
-            this);
+            [this](const std::shared_ptr<shop::Shelf>& added) { Shelfes_OnAddItem(added); }, this);
     }
     if (engine::Transform* found = Object().Transform().Find("obstacle")) {
         obstacle = &found->Object();
         unlockLab = obstacle->GetComponentInChildren<engine::Text>(true);
     }
+}
+
+void ShelfItemView::Shelfes_OnAddItem(const std::shared_ptr<shop::Shelf>& added) {
+    if (added && added->pos == Pos) UpdateView();
 }
 
 void ShelfItemView::OnDestroy() {

@@ -84,6 +84,8 @@ public:
     void OnDestroy() override;
     void UpdateView();
     void UpdateEffect();
+    // A shelf added to the shop redraws the place it stands in.
+    void Shelfes_OnAddItem(const std::shared_ptr<shop::Shelf>& added);
     void OnPointerClick(engine::PointerEvent& event) override;
     // The label of a blocked place: the player level at which it gets its first slot.
     std::string UpdateUnlockLv() const;

@@ -34,7 +34,7 @@ void ScrollLoop::Describe(engine::Type<ScrollLoop>& type) {
 float ScrollLoop::Offset() const {
     if (!gridRect) return 0;
     const glm::vec2 p = gridRect->Transform().AnchoredPosition();
-    return IsVertical() ? p.y : -p.x;
+    return isVertical() ? p.y : -p.x;
 }
 
 int ScrollLoop::Line(float rounded) const {
@@ -58,7 +58,7 @@ bool ScrollLoop::IsInner(int index) const {
 glm::vec2 ScrollLoop::ItemPosition(int index) const {
     const int line = index / lineCount;
     const int column = index % lineCount;
-    if (IsVertical()) {
+    if (isVertical()) {
         return {itemSize.x * column, -(itemSize.y * line) - itemSize.y / 2};
     }
     return {itemSize.x * line + itemSize.x / 2, -(itemSize.y * column)};
@@ -75,13 +75,13 @@ void ScrollLoop::InitChilds(int count, engine::SceneObject* itemTemplate, Bind b
 
     const glm::vec2 cross{itemSize.x * lineCount, itemSize.y * lineCount};
     engine::Transform& content = gridRect->Transform();
-    if (IsVertical()) {
+    if (isVertical()) {
         content.SetSizeDelta({cross.x, itemSize.y * lineSize - spacing.y});
     } else {
         content.SetSizeDelta({itemSize.x * lineSize - spacing.x, cross.y});
     }
     const glm::vec2 view = scrollRect->Object().Transform().Size();
-    scrollRectSize = IsVertical() ? view.y : view.x;
+    scrollRectSize = isVertical() ? view.y : view.x;
     oneLineCacheCount = static_cast<int>(std::ceil(scrollRectSize / Along())) + 1;
     totleCacheCount = std::min(lineCount * oneLineCacheCount, count);
     UpdateChilds();
@@ -156,7 +156,7 @@ void ScrollLoop::MoveContent(glm::vec2 to) {
 void ScrollLoop::SetStartIndex(int index) {
     if (!gridRect) return;
     glm::vec2 p = gridRect->Transform().AnchoredPosition();
-    if (IsVertical()) {
+    if (isVertical()) {
         p.y = ClampLowFirst(itemSize.y * index, 0, itemSize.y * lineSize - scrollRectSize);
     } else {
         p.x = ClampLowFirst(-itemSize.x * index, scrollRectSize - itemSize.x * lineSize, 0);
@@ -168,7 +168,7 @@ void ScrollLoop::SetMiddleIndex(int index) {
     if (!gridRect) return;
     const int line = index / lineCount + (index % lineCount ? 1 : 0);
     glm::vec2 p = gridRect->Transform().AnchoredPosition();
-    if (IsVertical()) {
+    if (isVertical()) {
         p.y = ClampLowFirst(itemSize.y / 2 + itemSize.y * line - scrollRectSize / 2, 0,
                             itemSize.y * lineSize - scrollRectSize);
     } else {

@@ -52,8 +52,8 @@ public:
     void OnFrame() override;
 
 private:
-    bool IsVertical() const { return axis == Axis::Vertical; }
-    float Along() const { return IsVertical() ? itemSize.y : itemSize.x; }
+    bool isVertical() const { return axis == Axis::Vertical; }
+    float Along() const { return isVertical() ? itemSize.y : itemSize.x; }
     float Offset() const;
     int Line(float rounded) const;
     void Place(engine::SceneObject& child, int index);

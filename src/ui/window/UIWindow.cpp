@@ -121,6 +121,10 @@ void UIPanel::OnEnable() {
 
 void UIPanel::OnStart() {
     UIWindow::OnStart();
+    SetDefaultChild();
+}
+
+void UIPanel::SetDefaultChild() {
     // The toggle group may have switched its first tab on already, open or not.
     if (CurrentChildIndex != -1 && IsChildOpen(CurrentChildIndex)) return;
     for (int i = 0; i < static_cast<int>(toggles.size()); ++i) {

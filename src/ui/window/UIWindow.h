@@ -66,6 +66,8 @@ public:
         return true;
     }
     virtual void UpdateToogleState();
+    // On the first run only: unless a tab is already selected, selects the first open one.
+    virtual void SetDefaultChild();
 
     void SetChildPanel(int id);
     void SetChildPanel(std::string name);
