@@ -5,16 +5,14 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/HostLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 namespace app {
 namespace {
@@ -50,9 +48,8 @@ int RunInWindow(const Options& options) {
     Game& game = *owned;
 
     engine::Renderer renderer(window->Renderer());
-    bool minimised = false;
-    // Each run (a restart from the debug window makes a new one) gets the host's hooks. The
-    // debug GUI, in --debug runs, sees the input first and draws over the scene.
+    // Each run (a restart from the debug window makes a new one) gets the host's hook. The debug
+    // GUI, in --debug runs, sees the input first.
     game.OnEachRun([&](engine::Runtime& run) {
         run.AddEarlyHook([&] {
             int width = 0, height = 0;
@@ -60,15 +57,6 @@ int RunInWindow(const Options& options) {
             if (game.FeedDebugGui(engine::Viewport::Fit(width, height))) return;
             if (engine::EventSystem* events = engine::EventSystem::Current())
                 events->Process(game.Run().Service<engine::Input>());
-        });
-        run.AddLateHook([&] {
-            if (minimised) return;
-            int width = 0, height = 0;
-            window->OutputSize(width, height);
-            renderer.Render(game.Run().World());
-            game.RunDebugGui({width, height});
-            game.RenderDebugGui(window->Renderer());
-            window->Present();
         });
     });
     {
@@ -81,35 +69,25 @@ int RunInWindow(const Options& options) {
         return 1;
     }
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    engine::HostLoop loop(
+        *window, [&game]() -> engine::Input& { return game.Run().Service<engine::Input>(); },
+        {.frame = [&game](double seconds) { game.Frame(seconds); },
+         .draw =
+             [&] {
+                 int width = 0, height = 0;
+                 window->OutputSize(width, height);
+                 renderer.Render(game.Run().World());
+                 game.RunDebugGui({width, height});
+                 game.RenderDebugGui(window->Renderer());
+                 window->Present();
+             },
+         .unseen = [&game](bool unseen) { game.Pause(unseen); },
+         .targetFrameRate = [&game] { return game.Run().Service<FrameSettings>().targetFrameRate; },
+         .runInBackground =
+             [&game] { return game.Run().Service<FrameSettings>().runInBackground; }});
     while (!quitRequested) {
-        engine::Input& input = game.Run().Service<engine::Input>();
-        input.BeginFrame();
-        const engine::WindowEvents events = engine::PumpEvents(*window, input);
-        if (events.quit) quitRequested = true;
-        if (events.minimised && !minimised) {
-            minimised = true;
-            game.Pause(true);
-        } else if (events.restored && minimised) {
-            minimised = false;
-            game.Pause(false);
-        }
-        const auto now = Clock::now();
-        const double seconds = std::chrono::duration<double>(now - last).count();
-        last = now;
-        game.Frame(seconds);
-        const FrameSettings& settings = game.Run().Service<FrameSettings>();
-        engine::AllowScreenSaver(!settings.screenNeverSleeps);
-        // Vsync paces the loop; without it (or while minimised) keep to the target frame rate.
-        const auto frame =
-            std::chrono::duration<double>(1.0 / std::max(1, settings.targetFrameRate));
-        const auto spent = Clock::now() - now;
-        if (minimised) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        } else if (spent < frame) {
-            std::this_thread::sleep_for(frame - spent);
-        }
+        if (!loop.Turn()) break;
+        engine::AllowScreenSaver(!game.Run().Service<FrameSettings>().screenNeverSleeps);
     }
     game.Quit();
     return 0;

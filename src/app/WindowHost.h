@@ -1,5 +1,6 @@
 // Runs a Game in the desktop window until the player closes it (or SIGINT or SIGTERM arrives):
-// input, step, draw, sixty times a second. Minimising pauses the game and stops drawing.
+// input, step, draw, sixty times a second. Minimising or hiding the window pauses the game, stops
+// drawing and lets the loop sleep (engine::HostLoop).
 #pragma once
 
 #include "app/Options.h"

@@ -22,6 +22,18 @@ TEST(NumberToString, ShortensOnlyAboveEachThousand) {
     EXPECT_EQ(Extend::NumberToString(0, true), "+0.00");
 }
 
+TEST(NumberToString, AHalfInTheLastPlaceRoundsUp) {
+    // Ties that binary rounding would send down, and values a hair below a half that the
+    // fifteen-digit reading sends up.
+    const std::pair<double, std::string_view> cases[] = {
+        {2125, "2.13K"},  {12350, "12.4K"}, {100.5, "101"},  {1.005, "1.01"},
+        {9.995, "10.00"}, {999.5, "1,000"}, {0.004, "0.00"}, {123456.5e3, "123M"}};
+    for (auto [value, text] : cases) EXPECT_EQ(Extend::NumberToString(value, false), text) << value;
+    EXPECT_EQ(Extend::NumberToString(engine::BigInt(2125), false), "2.13K");
+    EXPECT_EQ(Extend::RateToString(0.285f), "29%");
+    EXPECT_EQ(Extend::RateToString(0.125f), "13%");
+}
+
 TEST(NumberToString, EndsWithASensibleTextForEveryDouble) {
     EXPECT_EQ(Extend::NumberToString(std::numeric_limits<double>::infinity(), true), "+∞");
     EXPECT_EQ(Extend::NumberToString(std::nan(""), false), "?");

@@ -1,4 +1,7 @@
+#include "Harness.h"
+
 #include "framework/property/Property.h"
+#include "vocabulary/Enums.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,14 @@ TEST(Property, NaNEqualsNaNAndANullReferenceDiffersFromEverything) {
     r = nullptr;
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Property<bool>(true).ToString(), "True");
+}
+
+TEST(Property, WritesAnEnumerationValueAsItsName) {
+    test::Run run;
+    EXPECT_EQ(Property<vocabulary::RewardType>(vocabulary::RewardType::Glod).ToString(), "Glod");
+    EXPECT_EQ(Property<vocabulary::RewardType>(static_cast<vocabulary::RewardType>(99)).ToString(),
+              "99");
+    EXPECT_EQ(Property<double>(2.5).ToString(), "2.5");
 }
 
 TEST(Property, UnsubscribingRemovesTheLatestSubscriptionOfItsOwner) {

@@ -1,12 +1,27 @@
 #include "AllocationCount.h"
 
+#include <execinfo.h>
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 std::atomic<uint64_t> allocations{0};
+thread_local bool tracing = false;
+
+void Counted() {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!tracing) return;
+    tracing = false;  // backtrace itself must not be traced
+    void* frames[24];
+    const int depth = backtrace(frames, 24);
+    static const char kMark[] = "-- allocation\n";
+    [[maybe_unused]] auto written = write(STDERR_FILENO, kMark, sizeof kMark - 1);
+    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+    tracing = true;
 }
+}  // namespace
 
 namespace alloc {
 uint64_t Count() { return allocations.load(std::memory_order_relaxed); }
@@ -15,6 +30,13 @@ bool Counting() { return false; }
 #else
 bool Counting() { return true; }
 #endif
+void Trace(bool on) {
+    if (on) {
+        void* warm[1];
+        backtrace(warm, 1);  // loads the unwinder before the first traced allocation
+    }
+    tracing = on;
+}
 }  // namespace alloc
 
 #ifndef __SANITIZE_ADDRESS__
@@ -22,13 +44,13 @@ bool Counting() { return true; }
 // callers.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted();
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {

@@ -10,5 +10,8 @@ namespace alloc {
 uint64_t Count();
 // False in builds where the address sanitiser owns operator new; Count() stays 0 there.
 bool Counting();
+// While on, every allocation of the calling thread writes its call stack to standard error
+// (addresses as binary(+offset), for addr2line): how to find what a quiet frame allocates.
+void Trace(bool on);
 
 }  // namespace alloc

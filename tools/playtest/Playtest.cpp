@@ -71,7 +71,8 @@ glm::vec2 ToWorld(glm::vec2 design) { return {design.x - 540.0f, 960.0f - design
 
 }  // namespace
 
-Playtest::Playtest(const app::Options& options) : options_(options) {
+Playtest::Playtest(const app::Options& options, bool deterministic)
+    : options_(options), deterministic_(deterministic) {
     if (options_.dataDir.empty()) {
         char pattern[] = "/tmp/snackshop-playtest-XXXXXX";
         if (const char* made = mkdtemp(pattern)) tempDir_ = made;
@@ -101,6 +102,7 @@ Playtest::Playtest(const app::Options& options) : options_(options) {
         {"key", [this](const Command& c, std::string& e) { return Key(c, e); }},
         {"choose", [this](const Command& c, std::string& e) { return Choose(c, e); }},
         {"give", [this](const Command& c, std::string& e) { return Give(c, e); }},
+        {"crowd", [this](const Command& c, std::string& e) { return Crowd(c, e); }},
         {"autoplay", [this](const Command& c, std::string& e) { return PlayAlone(c, e); }},
         {"restart", [this](const Command& c, std::string& e) { return Restart(c, e); }},
         {"guide", [this](const Command& c, std::string& e) { return FollowGuide(c, e); }},
@@ -126,25 +128,7 @@ Playtest::~Playtest() {
 }
 
 int Playtest::Run(const std::vector<Command>& commands, const std::string& scriptName) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string error;
-    engine::WindowOptions windowOptions;
-    windowOptions.width = options_.width;
-    windowOptions.height = options_.height;
-    windowOptions.allowOffscreen = true;
-    windowOptions.hidden = true;
-    windowOptions.vsync = false;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    window_ = engine::Window::Open(windowOptions, error);
-    if (!window_) {
-        std::fprintf(stderr, "playtest: %s\n", error.c_str());
-        return 1;
-    }
-    if (!StartGame(error)) {
-        std::fprintf(stderr, "playtest: %s\n", error.c_str());
-        return error.find("--clock") != std::string::npos ? 2 : 1;
-    }
-
+    if (const int status = StartUp(); status != 0) return status;
     bool failed = false;
     for (const Command& command : commands) {
         if (quitAsked_) break;  // the game asked to end, as a player closing it would
@@ -174,9 +158,44 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
     return failed ? 1 : 0;
 }
 
+bool Playtest::RunLines(const std::string& text) {
+    bool ok = true;
+    for (const Command& command : ParseScript(text)) {
+        auto handler = handlers_.find(command.name);
+        std::string message = fmt::format("unknown command '{}'", command.name);
+        if (handler == handlers_.end() || !handler->second(command, message)) {
+            std::fprintf(stderr, "%s: %s\n", command.name.c_str(), message.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+int Playtest::StartUp() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string error;
+    engine::WindowOptions windowOptions;
+    windowOptions.width = options_.width;
+    windowOptions.height = options_.height;
+    windowOptions.allowOffscreen = true;
+    windowOptions.hidden = true;
+    windowOptions.vsync = false;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    window_ = engine::Window::Open(windowOptions, error);
+    if (!window_) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return 1;
+    }
+    if (!StartGame(error)) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return error.find("--clock") != std::string::npos ? 2 : 1;
+    }
+    return 0;
+}
+
 bool Playtest::StartGame(std::string& error) {
     game_ =
-        std::make_unique<app::Game>(app::Game::Setup{options_, true, false});  // no sound device
+        std::make_unique<app::Game>(app::Game::Setup{options_, deterministic_, false});  // no sound
     engine::Runtime& run = game_->Run();
     if (!options_.clock.empty() && frame_ == 0) {
         auto start = engine::DateTime::Parse(options_.clock);
@@ -246,6 +265,7 @@ void Playtest::Step() {
     game_->Frame(kStep);
     input_->BeginFrame();  // what was fed before this frame has been handled
     ++frame_;
+    if (afterStep_) afterStep_();
 }
 
 void Playtest::Frames(int count) {
@@ -281,6 +301,16 @@ bool Playtest::Give(const Command& c, std::string& error) {
         return false;
     }
     if (!GiveSnack(static_cast<int>(level), error)) return false;
+    Step();
+    return true;
+}
+
+bool Playtest::Crowd(const Command& c, std::string& error) {
+    if (!c.args.empty()) {
+        error = "usage: crowd";
+        return false;
+    }
+    if (!CrowdShop(error)) return false;
     Step();
     return true;
 }

@@ -34,11 +34,28 @@ namespace playtest {
 
 class Playtest {
 public:
-    explicit Playtest(const app::Options& options);
+    // A deterministic run repeats exactly: work on other threads lands on a fixed frame. A
+    // benchmark turns that off, so that such work runs beside the main thread as in the game.
+    explicit Playtest(const app::Options& options, bool deterministic = true);
     ~Playtest();
 
     // The exit status: 0, or 1 when a command failed or the game logged an error.
     int Run(const std::vector<Command>& commands, const std::string& scriptName);
+
+    // Opens the headless window and runs the game's start-up to its end: 0, or the exit status
+    // after a line on standard error. Run starts with it; a benchmark may call it alone.
+    int StartUp();
+    // Runs script text after StartUp, each command as Run does; false when one failed (the reason
+    // is printed).
+    bool RunLines(const std::string& text);
+    // One frame of 1/60 s, without drawing.
+    void Step();
+    // Called after every frame from now on (nullptr: none); a benchmark draws there.
+    void SetAfterStep(std::function<void()> hook) { afterStep_ = std::move(hook); }
+    app::Game& GetGame() { return *game_; }
+    engine::Renderer& GetRenderer() { return *renderer_; }
+    engine::Window& GetWindow() { return *window_; }
+    int Errors() const { return errors_; }
 
     // The JSON line of `state`.
     std::string State();
@@ -46,7 +63,6 @@ public:
 private:
     using Handler = std::function<bool(const Command&, std::string& error)>;
 
-    void Step();
     void Frames(int count);
     std::optional<glm::vec2> Resolve(const std::string& target, std::string& error,
                                      engine::SceneObject** object = nullptr);
@@ -71,6 +87,7 @@ private:
     bool Key(const Command& c, std::string& error);
     bool Choose(const Command& c, std::string& error);
     bool Give(const Command& c, std::string& error);
+    bool Crowd(const Command& c, std::string& error);
     bool PlayAlone(const Command& c, std::string& error);
     bool Restart(const Command& c, std::string& error);
     bool FollowGuide(const Command& c, std::string& error);
@@ -82,12 +99,14 @@ private:
     bool DragObject(engine::SceneObject& from, engine::SceneObject& to);
 
     app::Options options_;
+    bool deterministic_ = true;
     std::filesystem::path tempDir_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<app::Game> game_;
     std::unique_ptr<engine::Renderer> renderer_;
     engine::Input* input_ = nullptr;
     std::map<std::string, Handler> handlers_;
+    std::function<void()> afterStep_;
     int64_t frame_ = 0;
     int errors_ = 0;
     int logListener_ = 0;

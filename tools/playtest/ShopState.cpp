@@ -58,6 +58,14 @@ std::string GuideName(vocabulary::GuideStep step) {
     return info ? std::string(info->NameOf(static_cast<int64_t>(step))) : std::string();
 }
 
+int CountOpenShelfPlaces(const shop::ShopComponent& shopComponent) {
+    int open = 0;
+    for (const auto& shelf : shopComponent.shelfes) {
+        for (const auto& slot : shelf->shelfSlots) open += slot->isLock ? 0 : 1;
+    }
+    return open;
+}
+
 }  // namespace
 
 std::string ShopStateKeys() {
@@ -143,6 +151,40 @@ bool GiveSnack(int level, std::string& error) {
         error = fmt::format("there is no snack of level {}", level);
         return false;
     }
+    return true;
+}
+
+bool CrowdShop(std::string& error) {
+    auto room = shop::CurrentShop();
+    auto shopComponent = room ? room->GetComponent<shop::ShopComponent>() : nullptr;
+    if (!shopComponent) {
+        error = "no shop is open";
+        return false;
+    }
+    for (int i = 0; i < shop::ShopComponent::kMaxTableSlots; ++i) shopComponent->AddTableSlot();
+    // Shelves open one place at a time; stop once a call opens nothing more.
+    for (int opened = -1; opened != CountOpenShelfPlaces(*shopComponent);) {
+        opened = CountOpenShelfPlaces(*shopComponent);
+        shopComponent->AddShelfSlot();
+    }
+    int level = 8;
+    while (auto slot = shopComponent->FindEmptyTableSlot()) {
+        auto snack = shop::Element::Make(level, shop::Element::State::Idle,
+                                         shop::Element::SourceType::Reward);
+        shopComponent->AddElementOnTable(snack, slot);
+        if (slot->element.Value() != snack) {
+            error = fmt::format("there is no snack of level {}", level);
+            return false;
+        }
+        level = level % 24 + 1;
+    }
+    for (const auto& slot : shopComponent->tableSlots) {
+        shopComponent->PutElementOnShelf(slot->element.Value());
+    }
+    auto buffs = room->GetComponent<shop::BuffComponent>();
+    for (int id = 1; id <= 6; ++id) buffs->AddBuff(id);
+    auto& events = framework::EventManager::Instance();
+    for (int i = 0; i < 10; ++i) events.Dispatch(vocabulary::GameEvent::OnAddCustomer);
     return true;
 }
 

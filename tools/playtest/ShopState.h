@@ -16,4 +16,9 @@ void WatchShop();
 // player reaches only after a while. False with a reason when it cannot.
 bool GiveSnack(int level, std::string& error);
 
+// A shop late in the game, built through the model: every table place open and holding a snack,
+// every shelf place open and showing one, every buff running and ten customers on their way in.
+// False with a reason when no shop is open.
+bool CrowdShop(std::string& error);
+
 }  // namespace playtest

@@ -110,8 +110,10 @@ void EventSystem::Process(const Input& input) {
                 break;
         }
     }
-    if (!cast && inside_) {
-        // Nothing moved the pointer, but the scene may have moved under it.
+    stillFrames_ = cast ? 0 : stillFrames_ + 1;
+    if (!cast && inside_ && stillFrames_ % kStillCastFrames == 0) {
+        // Nothing moved the pointer, but the scene may have moved under it. A cast through every
+        // canvas costs a busy screen a millisecond, so a still pointer looks a few times a second.
         Cast(pointer_.position);
         UpdateHover(HitObject());
     }

@@ -73,6 +73,9 @@ private:
     const Input* input_ = nullptr;
     bool held_ = false;
     bool inside_ = false;  // the pointer is over the window (a lifted touch is not)
+    int stillFrames_ = 0;  // frames since the pointer last moved
+    // A still pointer casts again every this many frames, for what moves under it.
+    static constexpr int kStillCastFrames = 6;
     mutable std::vector<Raycaster*> raycasters_;
 };
 

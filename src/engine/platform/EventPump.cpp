@@ -33,6 +33,7 @@ WindowEvents PumpEvents(const Window& window, Input& input) {
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
                         result.minimised = true;
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
@@ -79,6 +80,11 @@ WindowEvents PumpEvents(const Window& window, Input& input) {
         }
     }
     return result;
+}
+
+bool WindowVisible(const Window& window) {
+    const uint32_t flags = SDL_GetWindowFlags(window.Handle());
+    return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void AllowScreenSaver(bool allowed) {

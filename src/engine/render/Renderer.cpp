@@ -201,6 +201,8 @@ SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
         SDL_UpdateTexture(slot, nullptr, pixels.data(), texture->Width() * 4);
     }
     version = texture->Version();
+    // A page read from a file lives on in the GPU copy; the file gives the pixels back if asked.
+    texture->ReleasePixels();
     return slot;
 }
 
@@ -220,20 +222,61 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
     stats_.vertices += static_cast<int>(vertices.size());
     const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
 
-    for (size_t i = 0; i < commands.size();) {
+    // A batch takes in later commands of its texture, material and clip when nothing drawn
+    // between them overlaps them on the screen, so that a canvas of labels and icons from a few
+    // atlas pages draws in a few calls and still looks as its order says.
+    const size_t count = commands.size();
+    bounds_.resize(count);
+    taken_.assign(count, 0);
+    for (size_t c = 0; c < count; ++c) {
+        glm::vec4 box(INFINITY, INFINITY, -INFINITY, -INFINITY);
+        const DrawCommand& command = commands[c];
+        for (uint32_t k = 0; k < command.indexCount; ++k) {
+            const uint32_t v = indices[command.firstIndex + k];
+            box.x = std::min(box.x, xy_[v * 2]);
+            box.y = std::min(box.y, xy_[v * 2 + 1]);
+            box.z = std::max(box.z, xy_[v * 2]);
+            box.w = std::max(box.w, xy_[v * 2 + 1]);
+        }
+        bounds_[c] = box;
+    }
+    auto overlaps = [](const glm::vec4& a, const glm::vec4& b) {
+        return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+    };
+    constexpr size_t kLookAhead = 256;  // commands a batch looks past
+    constexpr size_t kMostBlockers = 64;
+
+    for (size_t i = 0; i < count; ++i) {
+        if (taken_[i]) continue;
         const DrawCommand& first = commands[i];
-        batchIndices_.clear();
-        size_t j = i;
-        for (; j < commands.size(); ++j) {
-            const DrawCommand& c = commands[j];
-            if (c.texture != first.texture || c.material != first.material || c.clip != first.clip)
-                break;
+        auto append = [&](const DrawCommand& c) {
             for (uint32_t k = 0; k < c.indexCount; ++k)
                 batchIndices_.push_back(static_cast<int>(indices[c.firstIndex + k]));
+        };
+        batchIndices_.clear();
+        blockers_.clear();
+        append(first);
+        taken_[i] = 1;
+        size_t looked = 0;
+        for (size_t j = i + 1; j < count && looked < kLookAhead; ++j) {
+            if (taken_[j]) continue;
+            ++looked;
+            const DrawCommand& c = commands[j];
+            const bool joins =
+                c.texture == first.texture && c.material == first.material && c.clip == first.clip;
+            bool free = joins;
+            for (size_t b = 0; free && b < blockers_.size(); ++b) {
+                free = !overlaps(bounds_[j], bounds_[blockers_[b]]);
+            }
+            if (free) {
+                append(c);
+                taken_[j] = 1;
+            } else {
+                blockers_.push_back(j);
+                if (blockers_.size() >= kMostBlockers) break;
+            }
         }
-        i = j;
         if (batchIndices_.empty()) continue;
-
         SDL_Rect clip = view;
         if (first.clip != 0) {
             const Rect& world = list.Clips()[first.clip];

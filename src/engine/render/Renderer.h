@@ -83,6 +83,9 @@ private:
     DrawList list_;
     std::vector<float> xy_;
     std::vector<int> batchIndices_;
+    std::vector<glm::vec4> bounds_;  // each command's box on the output: x0, y0, x1, y1
+    std::vector<uint8_t> taken_;     // drawn already, by an earlier batch
+    std::vector<size_t> blockers_;   // commands a batch has passed over
     std::vector<const Camera*> cameras_;
     std::shared_ptr<bool> alive_;  // GPU copies held by textures check it before freeing
     std::shared_ptr<Texture> white_;

@@ -20,6 +20,24 @@ uint8_t Premultiply(uint8_t value, uint8_t alpha) {
     return static_cast<uint8_t>((value * alpha + 127) / 255);
 }
 
+// Straight RGBA8 to premultiplied, count pixels. Most pixels of a baked page are clear or
+// opaque, which need no arithmetic.
+void PremultiplyPixels(const uint8_t* in, uint8_t* out, size_t count) {
+    for (size_t i = 0; i < count; ++i, in += 4, out += 4) {
+        const uint8_t a = in[3];
+        if (a == 255) {
+            std::memcpy(out, in, 4);
+        } else if (a == 0) {
+            std::memset(out, 0, 4);
+        } else {
+            out[0] = Premultiply(in[0], a);
+            out[1] = Premultiply(in[1], a);
+            out[2] = Premultiply(in[2], a);
+            out[3] = a;
+        }
+    }
+}
+
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -34,15 +52,7 @@ Texture::Texture(int width, int height, std::string name)
 std::shared_ptr<Texture> Texture::FromStraightRgba(int width, int height, const uint8_t* pixels,
                                                    std::string name) {
     auto texture = std::make_shared<Texture>(width, height, std::move(name));
-    uint8_t* out = texture->pixels_.data();
-    const size_t count = static_cast<size_t>(width) * height;
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t a = pixels[i * 4 + 3];
-        out[i * 4 + 0] = Premultiply(pixels[i * 4 + 0], a);
-        out[i * 4 + 1] = Premultiply(pixels[i * 4 + 1], a);
-        out[i * 4 + 2] = Premultiply(pixels[i * 4 + 2], a);
-        out[i * 4 + 3] = a;
-    }
+    PremultiplyPixels(pixels, texture->pixels_.data(), static_cast<size_t>(width) * height);
     return texture;
 }
 
@@ -54,20 +64,23 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& nam
         Log::Error("cannot read picture {}: {}", name, IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
         Log::Error("cannot convert picture {}: {}", name, SDL_GetError());
         return nullptr;
     }
-    std::vector<uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    // Row by row from the surface, whose rows may be padded, straight into the texture.
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, name);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(
-            packed.data() + static_cast<size_t>(y) * rgba->w * 4,
+        PremultiplyPixels(
             static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-            static_cast<size_t>(rgba->w) * 4);
+            texture->MutablePixels().data() + static_cast<size_t>(y) * rgba->w * 4,
+            static_cast<size_t>(rgba->w));
     }
-    auto texture = Texture::FromStraightRgba(rgba->w, rgba->h, packed.data(), name);
     SDL_FreeSurface(rgba);
     return texture;
 }
@@ -76,8 +89,27 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& nam
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
     auto texture = FromSurface(IMG_Load(file.c_str()), file.string());
-    if (texture) texture->name_ = file.stem().string();
+    if (texture) {
+        texture->name_ = file.stem().string();
+        texture->source_ = file;
+    }
     return texture;
+}
+
+void Texture::Restore() const {
+    if (!pixels_.empty() || source_.empty()) return;
+    auto again = FromSurface(IMG_Load(source_.c_str()), source_.string());
+    if (again && again->width_ == width_ && again->height_ == height_) {
+        pixels_ = std::move(again->pixels_);
+    } else {
+        pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+        Log::Error("cannot read {} again", source_.string());
+    }
+}
+
+void Texture::ReleasePixels() const {
+    if (source_.empty()) return;
+    std::vector<uint8_t>().swap(pixels_);
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string name) {
@@ -91,6 +123,8 @@ void Texture::SetFilter(TextureFilter filter) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    Restore();
+
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
@@ -100,6 +134,9 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+    Restore();
+    source_.clear();
+
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
     const float a = std::clamp(color.a, 0.0f, 1.0f);
@@ -110,6 +147,10 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::Blend(const Texture& top, int x, int y) {
+    Restore();
+    top.Restore();
+    source_.clear();
+
     for (int ty = 0; ty < top.height_; ++ty) {
         const int dy = y + ty;
         if (dy < 0 || dy >= height_) continue;
@@ -127,6 +168,8 @@ void Texture::Blend(const Texture& top, int x, int y) {
 }
 
 std::vector<uint8_t> Texture::StraightRgba() const {
+    Restore();
+
     std::vector<uint8_t> out(pixels_.size());
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         const uint8_t a = pixels_[i + 3];

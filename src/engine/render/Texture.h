@@ -1,7 +1,8 @@
 // A picture the renderer can draw: premultiplied RGBA8 pixels kept on the CPU, uploaded to the
-// GPU by the renderer when first drawn and again after Apply. Textures are shared: sprites, raw
-// images and glyph atlases hold a std::shared_ptr<const Texture>; whoever paints one holds it
-// mutable.
+// GPU by the renderer when first drawn and again after Apply. A picture read from a file and never
+// painted lets its CPU pixels go once uploaded and reads the file again when they are asked for.
+// Textures are shared: sprites, raw images and glyph atlases hold a std::shared_ptr<const Texture>;
+// whoever paints one holds it mutable.
 #pragma once
 
 #include "engine/core/Color.h"
@@ -46,8 +47,16 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
     // Premultiplied bytes R, G, B, A, top row first; changes show after Apply.
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
-    std::vector<uint8_t>& MutablePixels() { return pixels_; }
+    const std::vector<uint8_t>& Pixels() const {
+        Restore();
+        return pixels_;
+    }
+    // Painting keeps the pixels on the CPU from then on.
+    std::vector<uint8_t>& MutablePixels() {
+        Restore();
+        source_.clear();
+        return pixels_;
+    }
     // Makes pixel changes visible to the renderer (the next draw uploads them).
     void Apply() { ++version_; }
     uint32_t Version() const { return version_; }
@@ -62,13 +71,19 @@ public:
 private:
     friend class Renderer;
 
+    // Reads the pixels again from the source file after the renderer let them go.
+    void Restore() const;
+    // Lets the CPU pixels go when the file can give them back (the renderer, after uploading).
+    void ReleasePixels() const;
+
     uint64_t id_;
     std::string name_;
     int width_;
     int height_;
     TextureFilter filter_ = TextureFilter::Linear;
     uint32_t version_ = 1;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    std::filesystem::path source_;  // the file the pixels came from, while never painted
     // The renderer's GPU copy; freed with the texture.
     mutable std::shared_ptr<void> gpu_;
 };

@@ -1,6 +1,7 @@
 #include "framework/config/Config.h"
 
 #include "framework/config/TextConfig.h"
+#include "framework/core/TypeExtend.h"
 
 #include "engine/core/Csv.h"
 #include "engine/core/Log.h"
@@ -57,7 +58,7 @@ std::vector<std::shared_ptr<IConfig>> ConfigManager::ParseTable(std::string_view
         throw ConfigError(fmt::format("{}:{}: {}", source, csvError.line, csvError.message));
     auto& types = engine::Runtime::Current().Types();
     const engine::TypeInfo* made = &rowType;
-    auto subTypes = types.SubTypesOf(rowType);
+    auto subTypes = TypeExtend::GetSubTypes(rowType);
     if (!subTypes.empty()) made = subTypes.front();
     if (!made->createShared) throw ConfigError(fmt::format("{}: rows cannot be made", source));
 

@@ -1,6 +1,8 @@
 #include "framework/events/EventManager.h"
 
+#include "framework/core/ProfilerSample.h"
 #include "framework/core/TimeManager.h"
+#include "framework/core/TypeExtend.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -92,7 +94,9 @@ void EventDispatcher::Dispatch(const engine::EventKey& type, const engine::Args&
                 std::erase_if(list.events, [&](const auto& e) { return e->id == entry->id; });
                 continue;
             }
+            ProfilerSample::BeginSample(entry->method);
             std::any result = entry->invoke(entry->target, args);
+            ProfilerSample::EndSample();
             if (const bool* consumed = std::any_cast<bool>(&result); consumed && *consumed) break;
         }
     } catch (...) {
@@ -115,7 +119,7 @@ void EventManager::RemoveEverywhere(const engine::Object* obj) {
 }
 
 const engine::EnumInfo* EventItem::Type() {
-    if (!type_) type_ = engine::Runtime::Current().Types().FindEnum(type);
+    if (!type_) type_ = TypeExtend::GetEnumTypeByName(type);
     return type_;
 }
 

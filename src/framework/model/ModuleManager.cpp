@@ -1,5 +1,6 @@
 #include "framework/model/ModuleManager.h"
 
+#include "framework/core/TypeExtend.h"
 #include "framework/save/Archive.h"
 
 #include "engine/types/TypeRegistry.h"
@@ -59,9 +60,7 @@ void ModuleManager::Init() {
 }
 
 void ModuleManager::CreatModels() {
-    auto& types = engine::Runtime::Current().Types();
-    const engine::TypeInfo& moduleType = types.Get<Module>();
-    for (const engine::TypeInfo* type : types.SubTypesOf(moduleType)) {
+    for (const engine::TypeInfo* type : TypeExtend::GetSubTypes<Module>()) {
         if (!type->createShared || Find(type->id)) continue;
         auto made = std::dynamic_pointer_cast<Module>(type->createShared());
         if (!made) continue;
@@ -71,9 +70,7 @@ void ModuleManager::CreatModels() {
 }
 
 void ModuleManager::Update(float time) {
-    for (const auto& module : Modules()) {
-        if (module) module->Update(time);
-    }
+    ForEachModule([time](const std::shared_ptr<Module>& module) { module->Update(time); });
 }
 
 void ModuleManager::OnSerialize() {

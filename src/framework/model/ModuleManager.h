@@ -44,6 +44,13 @@ public:
     }
     // The table, in table order.
     std::vector<std::shared_ptr<Module>> Modules() const;
+    // Visits every module in the order added, allocating nothing; one added meanwhile is visited.
+    template <class F>
+    void ForEachModule(F&& visit) const {
+        for (size_t i = 0; i < dic_.size(); ++i) {
+            if (const std::shared_ptr<Module> module = dic_[i].second) visit(module);
+        }
+    }
 
 private:
     std::shared_ptr<Module>* Find(std::type_index type);

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include <fmt/format.h>
@@ -26,6 +27,9 @@ template <class T>
 struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
+// The name of an enumeration value when its enumeration is described, else its number.
+std::string EnumText(std::type_index type, int64_t value);
 
 // T's own equality; two NaNs are equal, and a stored null differs from every new value.
 template <class T>
@@ -68,7 +72,7 @@ public:
     }
     operator const T&() const { return Value(); }  // NOLINT: reads as its value
 
-    // The value as text: digits, "True" or "False".
+    // The value as text: digits, "True" or "False", an enumeration value's name.
     std::string ToString() const {
         const T& v = Value();
         if constexpr (std::is_same_v<T, bool>) {
@@ -76,7 +80,7 @@ public:
         } else if constexpr (std::is_arithmetic_v<T>) {
             return fmt::format("{}", v);
         } else if constexpr (std::is_enum_v<T>) {
-            return std::to_string(static_cast<long long>(v));
+            return detail::EnumText(typeid(T), static_cast<int64_t>(v));
         } else if constexpr (requires { v.ToString(); }) {
             return v.ToString();
         } else {

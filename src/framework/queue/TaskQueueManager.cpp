@@ -56,10 +56,11 @@ engine::Task<void> TaskQueueManager::ActionToTask(std::function<void()> action, 
 
 void TaskQueueManager::Execute() {
     // A queue made by a step that completes at once waits for the next call.
-    auto queues = actions_;
-    for (auto& queue : queues) {
+    running_.assign(actions_.begin(), actions_.end());
+    for (auto& queue : running_) {
         if (!queue->funcs.empty() && !queue->isDoing) DoAction(queue);
     }
+    running_.clear();
     for (const auto& id : removeList_) {
         auto it = std::find_if(actions_.begin(), actions_.end(),
                                [&id](const auto& queue) { return queue->id == id; });

@@ -48,6 +48,7 @@ private:
     // In order of creation, which is the order Execute walks them.
     std::vector<std::shared_ptr<TaskData>> actions_;
     std::vector<std::string> removeList_;
+    std::vector<std::shared_ptr<TaskData>> running_;  // Execute's copy, kept for its room
 };
 
 }  // namespace framework

@@ -19,20 +19,47 @@ constexpr const char* unitStrs[] = {"K", "M", "B", "G", "T"};
 // Beyond Zz the suffix would need a third letter; the amount is shown in full digits instead.
 constexpr int kLastSuffix = 6 + 26 * 26 - 1;
 
-// "#,0.00", "#,0.0" or "#,0" in the invariant culture.
-std::string Grouped(double a) {
-    int decimals = a < 10 ? 2 : (a < 100 ? 1 : 0);
-    std::string digits = fmt::format("{:.{}f}", a, decimals);
-    size_t point = digits.find('.');
-    std::string whole = digits.substr(0, point);
-    std::string fraction = point == std::string::npos ? "" : digits.substr(point);
+// a (not negative) with the given decimals and "," between groups of three digits. Like the
+// number patterns "#,0.00", "#,0.0" and "#,0": the value is first cut to `precision`
+// significant digits (15 for a double, 7 for a float), then a half in the last place rounds up,
+// so 2,125 reads 2.13K and 12,350 reads 12.4K, as a player adding them up would expect.
+std::string Grouped(double a, int decimals, int precision) {
+    std::string digits = "0";
+    int exponent = 0;  // a = 0.digits x 10^(exponent + 1)
+    if (a > 0) {
+        std::string e = fmt::format("{:.{}e}", a, precision - 1);
+        size_t mark = e.find('e');
+        digits = e.substr(0, 1) + e.substr(2, mark - 2);
+        exponent = std::stoi(e.substr(mark + 1));
+    }
+    // Digits before the point plus the decimals asked for; the rest is rounded away.
+    int keep = exponent + 1 + decimals;
+    std::string kept;
+    if (keep >= 0) {
+        bool up = keep < static_cast<int>(digits.size()) && digits[keep] >= '5';
+        kept = digits.substr(0, std::min<size_t>(keep, digits.size()));
+        kept.append(keep - kept.size(), '0');
+        for (int i = static_cast<int>(kept.size()) - 1; up && i >= 0; --i) {
+            up = kept[i] == '9';
+            kept[i] = up ? '0' : static_cast<char>(kept[i] + 1);
+        }
+        if (up) kept.insert(kept.begin(), '1');
+    }
+    if (static_cast<int>(kept.size()) <= decimals) {
+        kept.insert(0, decimals + 1 - kept.size(), '0');
+    }
+    std::string whole = kept.substr(0, kept.size() - decimals);
     std::string out;
     for (size_t i = 0; i < whole.size(); ++i) {
         if (i > 0 && (whole.size() - i) % 3 == 0) out += ',';
         out += whole[i];
     }
-    return out + fraction;
+    if (decimals > 0) out += "." + kept.substr(kept.size() - decimals);
+    return out;
 }
+
+// The money pattern: two decimals below 10, one below 100, none from 100 on.
+std::string Grouped(double a) { return Grouped(a, a < 10 ? 2 : (a < 100 ? 1 : 0), 15); }
 
 std::string Suffix(int i) {
     if (i == 0) return "";
@@ -81,8 +108,7 @@ std::string NumberToString(const engine::BigInt& value, bool sign) {
 
 std::string RateToString(float rate) {
     float percent = rate * 100.0f;
-    std::string text = Grouped(std::round(std::fabs(percent)) + 0.0);
-    text = text.substr(0, text.find('.'));
+    std::string text = Grouped(std::fabs(percent), 0, 7);
     return (percent <= -0.5f ? "-" : "") + text + "%";
 }
 

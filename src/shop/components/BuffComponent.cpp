@@ -25,10 +25,11 @@ constexpr float kVipSpeed = 0.5f;
 
 template <class M>
 std::shared_ptr<M> Find() {
-    for (const auto& module : framework::ModuleManager::Instance().Modules()) {
-        if (auto found = std::dynamic_pointer_cast<M>(module)) return found;
-    }
-    return nullptr;
+    std::shared_ptr<M> found;
+    framework::ModuleManager::Instance().ForEachModule([&found](const auto& module) {
+        if (!found) found = std::dynamic_pointer_cast<M>(module);
+    });
+    return found;
 }
 
 }  // namespace
@@ -131,12 +132,14 @@ float BuffComponent::GetValueByType(BuffType type) {
 }
 
 void BuffComponent::Update(float d) {
-    std::vector<std::shared_ptr<BuffData>> removeList;
+    // Walked from a copy, since merging may add or end buffs; the copies keep their room.
+    running_.clear();
+    ending_.clear();
+    for (const auto& [id, buff] : buffs) running_.push_back(buff);
     auto guide = Find<GuideModel>();
-    auto running = buffs;
-    for (const auto& [id, buff] : running) {
+    for (const auto& buff : running_) {
         buff->timer -= d;
-        if (buff->timer <= 0) removeList.push_back(buff);
+        if (buff->timer <= 0) ending_.push_back(buff);
         if (buff->BuffType() != BuffType::AutoMerge) continue;
         const bool onMain =
             vocabulary::ScreenState::Current().currentWindow == vocabulary::WindowType::Main;
@@ -146,10 +149,12 @@ void BuffComponent::Update(float d) {
             autotime = 0;
         }
     }
-    for (const auto& buff : removeList) {
+    for (const auto& buff : ending_) {
         Dispatch(vocabulary::LanterMes::BuffEnd, {buff->BuffType()});
         RemoveBuff(buff->id);
     }
+    running_.clear();
+    ending_.clear();
 }
 
 }  // namespace shop

@@ -53,6 +53,8 @@ public:
 
 private:
     float autotime = 0;
+    std::vector<std::shared_ptr<BuffData>> running_;  // Update's copies, kept for their room
+    std::vector<std::shared_ptr<BuffData>> ending_;
 };
 
 }  // namespace shop

@@ -164,7 +164,9 @@ void ShopComponent::UpdateTableSlot() {
 
 void ShopComponent::UpdatElement(float d) {
     if (vocabulary::ScreenState::Current().currentWindow != vocabulary::WindowType::Main) return;
-    for (const auto& element : GetTableElements()) {
+    for (size_t i = 0; i < tableSlots.Count(); ++i) {
+        const std::shared_ptr<Element> element = tableSlots[i]->element.Value();
+        if (!element) continue;
         if (element->state() == State::Idle) {
             element->SetTimer(element->Timer() + d);
         } else if (element->state() == State::Boxing) {

@@ -10,9 +10,10 @@
 
 namespace shop {
 namespace {
-std::string NameOf(vocabulary::GuideStep step) {
+// A view into the type registry's names: asking costs no allocation, so a frame may ask.
+std::string_view NameOf(vocabulary::GuideStep step) {
     const auto* info = engine::Runtime::Current().Types().FindEnum<vocabulary::GuideStep>();
-    return info ? std::string(info->NameOf(static_cast<int64_t>(step))) : std::string();
+    return info ? info->NameOf(static_cast<int64_t>(step)) : std::string_view();
 }
 }  // namespace
 
@@ -23,7 +24,7 @@ void GuideModel::Describe(engine::Type<GuideModel>& type) {
 
 bool GuideModel::IsFinished(vocabulary::GuideStep step) const {
     if (!framework::GameSetting::openGuide()) return true;
-    const std::string name = NameOf(step);
+    const std::string_view name = NameOf(step);
     return !name.empty() && std::find(finished.begin(), finished.end(), name) != finished.end();
 }
 
@@ -41,7 +42,7 @@ void GuideModel::SetCurrentIndex(int index) {
 }
 
 void GuideModel::FinshGuide(vocabulary::GuideStep step) {
-    const std::string name = NameOf(step);
+    const std::string name{NameOf(step)};
     if (!name.empty() && !IsFinished(step)) finished.push_back(name);
     IsGuiding = false;
     CurrentGuide = vocabulary::GuideStep::None;

@@ -434,15 +434,16 @@ void DoorAnimator::AddActor() {
 void FootOrder::Describe(engine::Type<FootOrder>&) {}
 
 void FootOrder::OnLateFrame() {
-    std::vector<engine::SceneObject*> children = Object().Children();
     const auto feet = [](const engine::SceneObject* o) { return o->Transform().Position().y; };
-    if (std::is_sorted(children.begin(), children.end(),
+    const auto& live = Object().Children();
+    if (std::is_sorted(live.begin(), live.end(),
                        [&](auto* a, auto* b) { return feet(a) > feet(b); })) {
         return;
     }
-    std::stable_sort(children.begin(), children.end(),
+    order_.assign(live.begin(), live.end());
+    std::stable_sort(order_.begin(), order_.end(),
                      [&](auto* a, auto* b) { return feet(a) > feet(b); });
-    for (size_t i = 0; i < children.size(); ++i) children[i]->Transform().SetSiblingIndex(i);
+    for (size_t i = 0; i < order_.size(); ++i) order_[i]->Transform().SetSiblingIndex(i);
 }
 
 }  // namespace ui

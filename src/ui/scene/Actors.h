@@ -166,6 +166,9 @@ class FootOrder : public engine::Component {
 public:
     static void Describe(engine::Type<FootOrder>& type);
     void OnLateFrame() override;
+
+private:
+    std::vector<engine::SceneObject*> order_;  // the children being sorted, kept for its room
 };
 
 }  // namespace ui

@@ -121,7 +121,8 @@ void ScrollLoop::UpdateChilds() {
 
 void ScrollLoop::OnFrame() {
     if (Along() == 0 || bound_.empty() || !gridRect) return;
-    std::vector<engine::SceneObject*> kept;
+    std::vector<engine::SceneObject*>& kept = kept_;
+    kept.clear();
     for (engine::SceneObject* child : gridRect->Children()) {
         if (child != itemTemplate_.TryGet() && child->ActiveSelf()) kept.push_back(child);
     }

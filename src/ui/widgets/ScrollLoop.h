@@ -69,6 +69,7 @@ private:
     int totleCacheCount = 0;
     // The item each kept child shows, by child order.
     std::vector<int> bound_;
+    std::vector<engine::SceneObject*> kept_;  // OnFrame's list of children, kept for its room
 };
 
 // Previous and next arrows that step a looping list by one line and hide at its ends.

@@ -252,16 +252,20 @@ TEST_F(Pointer, AnObjectMovingUnderAStillPointerHearsEnterAndExit) {
     card.AddComponent<Listener>();
     Frame([](Input& in) { in.PointerMoved({0, 0}); });
     EXPECT_TRUE(heard.empty());
+    // A still pointer looks again every few frames, not every frame.
+    auto tenthOfASecond = [&] {
+        for (int i = 0; i < 6; ++i) Frame([](Input&) {});
+    };
     card.Transform().SetPosition({0, 0, 0});
-    Frame([](Input&) {});
+    tenthOfASecond();
     EXPECT_EQ(heard, std::vector<std::string>{"Card.enter"});
     card.Transform().SetPosition({-300, 0, 0});
-    Frame([](Input&) {});
+    tenthOfASecond();
     EXPECT_EQ(heard, (std::vector<std::string>{"Card.enter", "Card.exit"}));
     heard.clear();
     Frame([](Input& in) { in.PointerLeft(); });
     card.Transform().SetPosition({0, 0, 0});
-    Frame([](Input&) {});
+    tenthOfASecond();
     EXPECT_TRUE(heard.empty()) << "a pointer that left the window hovers nothing";
 }
 

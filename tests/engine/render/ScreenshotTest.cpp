@@ -321,3 +321,47 @@ TEST(Fonts, AnswerOnlyTheFamilyAsked) {
     EXPECT_FALSE(FontLibrary::Find("No Such Family Anywhere", "Regular"))
         << "fontconfig's substitute is refused";
 }
+
+TEST_F(Gallery, BatchesGatherAcrossOtherPagesOnlyWhereNothingBetweenOverlaps) {
+    auto solid = [](const char* name) {
+        std::vector<uint8_t> rgba(4 * 4 * 4, 255);
+        return Sprite::Whole(Texture::FromStraightRgba(4, 4, rgba.data(), name), name);
+    };
+    SpriteRef a = solid("a");
+    SpriteRef b = solid("b");
+    SceneObject& root = scene->CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    // A row of icons from two pages in turn, none over another: one call per page.
+    for (int i = 0; i < 6; ++i) {
+        Box("Icon", root, {-450.0f + i * 180, 400}, {100, 100}, i % 2 ? blue : red, i % 2 ? b : a);
+    }
+    // A stack where the order shows: red, blue over it, red again on top.
+    Box("Under", root, {0, -500}, {300, 300}, red, a);
+    Box("Middle", root, {0, -500}, {200, 200}, blue, b);
+    Box("Top", root, {0, -500}, {80, 80}, red, a);
+
+    Picture shot{renderer->RenderScreenToPicture(*scene, 540, 960)};
+    ASSERT_TRUE(shot.texture);
+    EXPECT_EQ(renderer->Stats().drawCalls, 3);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(Near(shot.At({-450.0f + i * 180, 400}), i % 2 ? blue : red)) << i;
+    }
+    EXPECT_TRUE(Near(shot.At({0, -500}), red)) << Show(shot.At({0, -500}));
+    EXPECT_TRUE(Near(shot.At({70, -500}), blue)) << Show(shot.At({70, -500}));
+    EXPECT_TRUE(Near(shot.At({130, -500}), red)) << Show(shot.At({130, -500}));
+}
+
+TEST_F(Gallery, APictureFromAFileGivesItsPixelsBackAfterUploadAndAPaintedOneKeepsItsPaint) {
+    scene->CreateObject("Camera").AddComponent<Camera>();
+    auto read = Texture::LoadPng(kFixtures / "render" / "coin.png");
+    auto painted = Texture::LoadPng(kFixtures / "render" / "coin.png");
+    ASSERT_TRUE(read && painted);
+    const std::vector<uint8_t> original = read->Pixels();
+    painted->SetPixel(0, 0, Color{0, 0, 1, 1});
+    painted->Apply();
+    World("Read", Sprite::Whole(read, "read"), {-200, 0, 0}, 0);
+    World("Painted", Sprite::Whole(painted, "painted"), {200, 0, 0}, 0);
+    renderer->Render(*scene);
+    EXPECT_EQ(read->Pixels(), original);
+    EXPECT_TRUE(Near(painted->GetPixel(0, 0), Color{0, 0, 1, 1}));
+}

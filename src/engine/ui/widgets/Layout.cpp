@@ -88,6 +88,7 @@ LayoutSizes LayoutSizesOf(const SceneObject& object, int axis) {
 }
 
 void LayoutGroup::Children(std::vector<SceneObject*>& out) const {
+    out.clear();
     for (SceneObject* child : Object().Children()) {
         if (!child->Alive() || !child->ActiveInHierarchy()) continue;
         if (const LayoutElement* e = ElementOf(*child); e && e->ignoreLayout) continue;
@@ -129,7 +130,7 @@ uint64_t LayoutGroup::Stamp() const {
     const glm::vec2 size = Transform().Size();
     Mix(h, size.x);
     Mix(h, size.y);
-    std::vector<SceneObject*> children;
+    std::vector<SceneObject*>& children = stampChildren_;
     Children(children);
     for (SceneObject* child : children) {
         Mix(h, reinterpret_cast<uintptr_t>(child));
@@ -178,7 +179,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::Measure(int axis) const {
     const float pad = PaddingOnAxis(axis);
     const bool across = IsVertical() != (axis == 1);
     LayoutSizes total{pad, pad, 0.0f};
-    std::vector<SceneObject*> children;
+    std::vector<SceneObject*>& children = measureChildren_;
     Children(children);
     for (SceneObject* child : children) {
         const LayoutSizes s = ChildSizes(*child, axis);
@@ -261,7 +262,7 @@ int GridLayoutGroup::FlexibleColumns(float width) const {
 }
 
 LayoutSizes GridLayoutGroup::Measure(int axis) const {
-    std::vector<SceneObject*> children;
+    std::vector<SceneObject*>& children = measureChildren_;
     Children(children);
     const int n = static_cast<int>(children.size());
     const int count = std::max(1, constraintCount);

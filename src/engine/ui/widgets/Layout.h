@@ -72,6 +72,11 @@ private:
 
     bool dirty_ = true;
     uint64_t stamp_ = 0;
+
+protected:
+    // The children lists of Stamp and Measure, which run every frame: kept for their room.
+    mutable std::vector<SceneObject*> stampChildren_;
+    mutable std::vector<SceneObject*> measureChildren_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
