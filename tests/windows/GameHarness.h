@@ -20,7 +20,9 @@
 #include "ui/window/UIManager.h"
 
 #include "framework/Register.h"
+#include "framework/core/GameSetting.h"
 #include "framework/events/EventManager.h"
+#include "framework/model/ModuleManager.h"
 #include "vocabulary/Register.h"
 #include "vocabulary/ScreenState.h"
 
@@ -45,6 +47,8 @@ struct GameRun : ShopRun {
     std::map<vocabulary::WindowType, int> opened;
 
     GameRun() : ShopRun(RegisterWindowLayers) {
+        // The tutorial is played by its own tests; here the windows meet a player past it.
+        framework::GameSetting::openGuide() = false;
         auto& events = framework::EventManager::Instance().GetDispatcher<vocabulary::UIEvent>();
         events.AddListener(framework::EventManager::KeyOf(vocabulary::UIEvent::OnOpenUI),
                            [this](const engine::Args& args) -> std::any {
@@ -59,12 +63,21 @@ struct GameRun : ShopRun {
 
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 4 + 0.5), 0.25f); }
 
+    template <class M>
+    M& Module() {
+        return *framework::ModuleManager::Instance().GetModule<M>();
+    }
     template <class C>
     C& Com() {
         return *shop::CurrentShop()->GetComponent<C>();
     }
     ui::UIManager& Windows() { return *ui::UIManager::Instance(); }
     vocabulary::WindowType Current() const { return ui::UIManager::CurrentWindowType(); }
+    // The window on top as its own class, or null when another kind is on top.
+    template <class W>
+    W* Window() const {
+        return dynamic_cast<W*>(ui::UIManager::CurrentWindow());
+    }
 
     bool loaded = false;
 };

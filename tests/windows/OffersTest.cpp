@@ -67,6 +67,11 @@ TEST(SuperShelfOffer, GrantsTheBuffOnceAfterADropAndTwiceAfterItEnded) {
             view->OnClickFreeBtn();
         }
         game.Frames(30);
+        // A buff given as a reward is first shown in its confirmation, and given on the way back.
+        for (int i = 0; i < 3 && game.Current() == WindowType::RewardConfirm; ++i) {
+            game.Windows().Back();
+            game.Frames(2);
+        }
         EXPECT_EQ(game.Current(), WindowType::Main) << what;
         EXPECT_EQ(grants, c.grants) << what;
         EXPECT_EQ(game.State().Diamond.Value(), diamonds - (c.buy ? price : 0)) << what;
@@ -87,6 +92,8 @@ struct PurchaseOffers : ::testing::Test {
         ASSERT_TRUE(game.loaded);
         shop::StandIn().interstitialReady = true;
         store = &game.Com<shop::StoreComponent>();
+        // The purchases below make no new best snack, whose window would stand over the offers.
+        game.Com<shop::ShopComponent>().SnackLevelRecord = 6;
         game.State().AddMoney(1e15);
         game.State().AddDiamond(10000);
     }

@@ -10,6 +10,7 @@
 #include "shop/components/StoreComponent.h"
 #include "shop/model/GameModel.h"
 #include "shop/model/StateModel.h"
+#include "ui/scene/Coins.h"
 #include "ui/window/UIManager.h"
 #include "vocabulary/ScreenState.h"
 
@@ -36,6 +37,8 @@ constexpr double kTurnSeconds = 0.5;
 constexpr double kAdvertSeconds = 5.5;
 // A window that keeps the player this many turns is closed.
 constexpr int kTurnsOnAWindow = 8;
+// Taps on what a window's finger points at, at most, between two visits of the main screen.
+constexpr int kFingerTapsAwayFromMain = 12;
 // The same move made this many turns running, it rests for a while.
 constexpr int kTriesOfOneMove = 3;
 constexpr double kRestSeconds = 20;
@@ -104,6 +107,26 @@ T* FindActive() {
     return found;
 }
 
+// The first active component of that kind in the tree under root.
+template <class T>
+T* FindIn(engine::SceneObject& root) {
+    if (!root.ActiveInHierarchy()) return nullptr;
+    if (T* found = root.GetComponent<T>()) return found;
+    for (engine::SceneObject* child : root.Children()) {
+        if (T* found = FindIn<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
+engine::SceneObject* FindFinger(engine::SceneObject& root) {
+    if (!root.ActiveInHierarchy()) return nullptr;
+    if (root.Name().find("Finger") == 0) return &root;
+    for (engine::SceneObject* child : root.Children()) {
+        if (engine::SceneObject* found = FindFinger(*child)) return found;
+    }
+    return nullptr;
+}
+
 // The centre of an object, in the design's world space.
 glm::vec2 Centre(const engine::SceneObject& object) {
     const engine::Transform& t = object.Transform();
@@ -169,6 +192,7 @@ bool Autoplay::Turn() {
     if (vocabulary::ScreenState::Current().guiding) return FollowGuide();
     if (ui::UIManager::CurrentWindowType() != WindowType::Main) return OnWindow();
     windowTurns_ = 0;
+    fingerTaps_ = 0;
     return OnMain();
 }
 
@@ -211,6 +235,22 @@ bool Autoplay::FollowGuide() {
 bool Autoplay::OnWindow() {
     ui::UIWindow* window = ui::UIManager::CurrentWindow();
     if (!window) return false;
+    // Coins to tap stand before the way on: the paper's rival is beaten first.
+    if (auto* coins = FindIn<ui::CoinSpawner>(window->Object());
+        coins && hands_.tap(coins->Object())) {
+        last_ = "tap the coins";
+        return true;
+    }
+    // A finger points at what to take: the paper's rewards, today's sign-in.
+    if (fingerTaps_ < kFingerTapsAwayFromMain) {
+        engine::SceneObject* finger = FindFinger(window->Object());
+        engine::SceneObject* card = finger ? finger->Parent() : nullptr;
+        if (card && hands_.tap(*card)) {
+            ++fingerTaps_;
+            last_ = "tap " + card->Path();
+            return true;
+        }
+    }
     std::vector<engine::SceneObject*> buttons;
     Buttons(window->Object(), buttons);
     engine::SceneObject* close = nullptr;
