@@ -59,6 +59,10 @@ shot wide
 size 540 960
 tap 270 850
 shot lesson-after
+tap 144 600 2  # the finger's box, now that the lesson waits for it
+shot box-opened-2
+tap 144 600 2
+shot lesson-next
 
 grep -v "^ALSA" "$out/game.log" | grep -iE "error|exception" && exit 1
 echo "screenshots in $out"
