@@ -14,6 +14,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("cullingMask", &Camera::cullingMask_, Optional);
     type.Field("depth", &Camera::depth_, Optional);
     type.Field("clear", &Camera::clear_, Optional);
+    type.Field("marginColor", &Camera::marginColor_, Optional);
 }
 
 glm::vec2 Camera::ScreenToWorld(glm::vec2 screen) const {

@@ -35,6 +35,10 @@ public:
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
     bool ClearsBackground() const { return clear_; }
+    // The fill of the bars beside or above the design area when the window's shape differs
+    // from it; the first camera's is used.
+    const Color& MarginColor() const { return marginColor_; }
+    void SetMarginColor(const Color& color) { marginColor_ = color; }
 
     // A point on the screen (design pixels from the screen's centre, y up, as the pointer gives
     // it) in the world this camera looks at, and back.
@@ -54,6 +58,7 @@ private:
     uint32_t cullingMask_ = 0xffffffffu;
     float depth_ = 0.0f;
     bool clear_ = true;
+    Color marginColor_ = Color{0, 0, 0, 1};
 };
 
 }  // namespace engine

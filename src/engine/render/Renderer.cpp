@@ -331,7 +331,8 @@ void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outp
                                  ? cameras_.front()
                                  : nullptr;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SetDrawColor(clearing ? clearing->BackgroundColor() : Color{0, 0, 0, 1});
+    const Color margin = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_.front()->MarginColor();
+    SetDrawColor(clearing ? clearing->BackgroundColor() : margin);
     SDL_RenderClear(renderer_);
     for (const Camera* camera : cameras_) {
         if (camera->ClearsBackground() && camera != clearing) {

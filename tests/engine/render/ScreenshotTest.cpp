@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <tuple>
 
 using namespace engine;
 
@@ -275,6 +276,20 @@ TEST_F(Gallery, CameraPictureLeavesOutOverlayAndQuadsOfOnePageBatch) {
     Picture screen{renderer->RenderScreenToPicture(*scene, 540, 960)};
     EXPECT_TRUE(Near(screen.At({0, 600}), red));
     EXPECT_EQ(renderer->Stats().drawCalls, 2);
+}
+
+TEST_F(Gallery, BarsOfAWideOrTallWindowTakeTheMarginColour) {
+    Camera* camera = scene->CreateObject("Camera").AddComponent<Camera>();
+    camera->SetBackgroundColor(wall);
+    camera->SetMarginColor(blue);
+    for (auto [width, height, barX, barY] :
+         {std::tuple{1280, 720, 10, 360}, std::tuple{432, 960, 216, 10}}) {
+        auto picture = renderer->RenderScreenToPicture(*scene, width, height);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(Near(picture->GetPixel(barX, barY), blue))
+            << width << "x" << height << ": " << Show(picture->GetPixel(barX, barY));
+        EXPECT_TRUE(Near(picture->GetPixel(width / 2, height / 2), wall)) << width;
+    }
 }
 
 TEST_F(Gallery, SteadyFrameAllocatesNothing) {

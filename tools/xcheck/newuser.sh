@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Plays the game as a new player in a real window: a fresh data folder, the story, the first
+# lesson's taps, then the same screen at a tall and a wide window shape. Screenshots land in
+# <build>/xcheck/newuser/ to be looked at beside the art.
+#
+#     tools/xcheck/newuser.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+out=$build/xcheck/newuser
+rm -rf "$out"
+mkdir -p "$out"
+cmake --build "$build" --target snackshop >/dev/null
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1300x1000x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+game=""
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$build/snackshop" --data-dir "$out/data" >"$out/game.log" 2>&1 &
+game=$!
+window=$(xdotool search --sync --name "Snack Shop" | head -1)
+width=540
+height=960
+size() {
+    width=$1
+    height=$2
+    xdotool windowsize "$window" "$width" "$height" windowmove "$window" 0 0 sleep 1.5
+}
+shot() { import -window root -crop "${width}x${height}+0+0" "$out/$1.png"; }
+# A tap at a point of the 540 x 960 window.
+tap() { xdotool mousemove "$1" "$2" sleep 0.15 click 1 sleep "${3:-1.2}"; }
+
+size 540 960
+sleep 3
+shot story
+tap 270 900 2
+shot lesson-1
+for step in 2 3 4 5 6 7 8; do
+    tap 270 850
+    shot "lesson-$step"
+done
+sleep 2
+tap 144 600 2  # the box on the table
+shot box-tapped
+tap 144 600 2
+shot box-opened
+size 432 960
+shot tall
+size 1280 720
+shot wide
+size 540 960
+tap 270 850
+shot lesson-after
+tap 144 600 2  # the finger's box, now that the lesson waits for it
+shot box-opened-2
+tap 144 600 2
+shot lesson-next
+
+grep -v "^ALSA" "$out/game.log" | grep -iE "error|exception" && exit 1
+echo "screenshots in $out"
