@@ -16,4 +16,8 @@ void WatchShop();
 // player reaches only after a while. False with a reason when it cannot.
 bool GiveSnack(int level, std::string& error);
 
+// Gives the player `amount` of "money", "diamonds" or "exp" (experience, which raises the player's
+// level as play would). False with a reason when it cannot.
+bool GiveResource(const std::string& kind, double amount, std::string& error);
+
 }  // namespace playtest
