@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "framework/core/GameSetting.h"
+
 #include "kit/Register.h"
 #include "linkgame/Register.h"
 #include "mainscreen/Register.h"
@@ -76,6 +78,8 @@ Game::Game(Setup setup) : setup_(std::move(setup)) {
     options.seed = setup_.options.seed;
     options.deterministic = setup_.deterministic;
     run_ = std::make_unique<engine::Runtime>(options);
+    // Without the guide every sequence counts as finished (GuideModel::Init).
+    if (setup_.options.noGuide) framework::GameSetting::openGuide() = false;
     RegisterAllTypes(run_->Types());
     JoinShopHooks();
 }

@@ -3,6 +3,7 @@
 #include "mainscreen/MainView.h"
 #include "mainscreen/bar/ShopBar.h"
 #include "mainscreen/entries/Entries.h"
+#include "mainscreen/guide/Register.h"
 #include "mainscreen/hud/BuffWidgets.h"
 #include "mainscreen/hud/Counters.h"
 #include "mainscreen/lantern/LanternView.h"
@@ -62,6 +63,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<SpecialEventController>("SpecialEventController");
     types.Add<VipDiamondRewardView>("VipDiamondRewardView");
     types.Add<LevelRewardBoxView>("LevelRewardBoxView");
+
+    RegisterGuideTypes(types);
 }
 
 }  // namespace mainscreen

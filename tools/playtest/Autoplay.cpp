@@ -2,6 +2,8 @@
 
 #include "linkgame/LinkBoard.h"
 #include "linkgame/LinkGameTrigger.h"
+#include "mainscreen/guide/GuideItems.h"
+#include "mainscreen/guide/GuideView.h"
 #include "shop/components/ShopComponent.h"
 #include "shop/components/StoreComponent.h"
 #include "shop/model/GameModel.h"
@@ -67,7 +69,7 @@ engine::SceneObject* Find(std::string_view identity) {
     return found && found->ActiveInHierarchy() ? found : nullptr;
 }
 
-std::string TableSlot(int pos) { return "TableSlot" + std::to_string(pos); }
+std::string TableSlot(int pos) { return "CustomIdentityTableSlot" + std::to_string(pos); }
 
 struct OnTable {
     int pos;
@@ -106,13 +108,11 @@ T* FindActive() {
     return found;
 }
 
-engine::SceneObject* FindFinger(engine::SceneObject& root) {
-    if (!root.ActiveInHierarchy()) return nullptr;
-    if (root.Name().find("Finger") == 0) return &root;
-    for (engine::SceneObject* child : root.Children()) {
-        if (engine::SceneObject* found = FindFinger(*child)) return found;
-    }
-    return nullptr;
+// The centre of an object, in the design's world space.
+glm::vec2 Centre(const engine::SceneObject& object) {
+    const engine::Transform& t = object.Transform();
+    if (!t.IsRect()) return glm::vec2(t.Position());
+    return glm::vec2(t.TransformPoint(glm::vec3(t.LocalRect().Center(), 0.0f)));
 }
 
 }  // namespace
@@ -169,23 +169,47 @@ bool Autoplay::Turn() {
     }
     advertSince_.reset();
     if (PlayLinkGame()) return true;
+    // The guide's overlay lies over every window: while it leads, only it is followed.
+    if (vocabulary::ScreenState::Current().guiding) return FollowGuide();
     if (ui::UIManager::CurrentWindowType() != WindowType::Main) return OnWindow();
     windowTurns_ = 0;
-    if (vocabulary::ScreenState::Current().guiding && FollowGuide()) return true;
     return OnMain();
 }
 
-// The guide points with a finger at what to touch next, or waits for a tap on its words.
+// The guide points with a finger at what to tap or drag next, or waits for a tap on its words;
+// otherwise it is showing something and the player waits.
 bool Autoplay::FollowGuide() {
-    ui::UIManager* manager = ui::UIManager::Instance();
-    engine::SceneObject* guide = manager ? manager->GuideRoot.TryGet() : nullptr;
-    if (!guide || !guide->ActiveInHierarchy()) return false;
-    engine::SceneObject* finger = FindFinger(*guide);
-    if (finger) {
-        last_ = "tap the guide's finger";
-        return hands_.tapAt(glm::vec2(finger->Transform().Position()));
+    mainscreen::GuideView* view = mainscreen::GuideView::Instance();
+    if (!view) return false;
+    auto shown = [](const auto& ref) { return ref && ref->ActiveInHierarchy(); };
+    if (mainscreen::StoryView* story = view->storyView.TryGet();
+        story && story->Object().ActiveInHierarchy()) {
+        last_ = "tap the guide's story";
+        return hands_.tapAt(Centre(story->Object()));
     }
-    return false;
+    if (shown(view->talkObj)) {
+        last_ = "tap the guide's talk";
+        return hands_.tapAt(Centre(*view->talkObj));
+    }
+    mainscreen::GuideItem* item = view->CurrentGuide();
+    if (auto* click = dynamic_cast<mainscreen::ClickGuideItemView*>(item);
+        click && click->target && shown(view->clickFinger)) {
+        last_ = "tap where the guide's finger points";
+        return hands_.tapAt(Centre(click->Object()));
+    }
+    if (auto* drag = dynamic_cast<mainscreen::DragGuideItemView*>(item);
+        drag && drag->start && drag->end && drag->fingerAnimator &&
+        drag->fingerAnimator->IsPlaying()) {
+        last_ = "drag along the guide's finger";
+        return hands_.drag(*drag->start, *drag->end);
+    }
+    if (auto* customer = dynamic_cast<mainscreen::GuideCustomer*>(item);
+        customer && shown(customer->hand) && customer->mask) {
+        last_ = "tap the guided customer";
+        return hands_.tapAt(Centre(*customer->mask));
+    }
+    last_ = "watch the guide";
+    return true;
 }
 
 bool Autoplay::OnWindow() {

@@ -1,6 +1,9 @@
 #include "MainScreenState.h"
 
 #include "mainscreen/bar/ShopBar.h"
+#include "mainscreen/guide/FingerReminder.h"
+#include "mainscreen/guide/GuideItems.h"
+#include "mainscreen/guide/GuideView.h"
 #include "mainscreen/lantern/LanternView.h"
 #include "mainscreen/toast/MessageEventView.h"
 
@@ -56,8 +59,20 @@ std::string MainScreenStateKeys() {
         cards.push_back(fmt::format("{{\"level\":{},\"price\":{},\"short\":{}}}",
                                     card->elemt->level, price, shortOf));
     });
-    return fmt::format("\"toast\":{},\"lantern\":{},\"snackBar\":[{}]", toast, lantern,
-                       fmt::join(cards, ","));
+    // The guide item showing, and the idle hint's drag as the identities of its two ends.
+    std::string item = "null", hint = "null";
+    if (auto* view = mainscreen::GuideView::Instance(); view && view->CurrentGuide()) {
+        item = Json(view->CurrentGuide()->Object().Name());
+    }
+    if (auto* reminder = FindActive<mainscreen::FingerReminder>();
+        reminder && reminder->IsShowing() && reminder->hintFrom && reminder->hintTo) {
+        hint = fmt::format("[{},{}]", Json(reminder->hintFrom->Identity()),
+                           Json(reminder->hintTo->Identity()));
+    }
+    return fmt::format(
+        "\"toast\":{},\"lantern\":{},\"snackBar\":[{}],\"guideItem\":{},"
+        "\"hint\":{}",
+        toast, lantern, fmt::join(cards, ","), item, hint);
 }
 
 }  // namespace playtest

@@ -1,5 +1,6 @@
 #include "shop/guide/GuideModel.h"
 
+#include "framework/core/GameSetting.h"
 #include "framework/save/Archive.h"
 #include "vocabulary/Events.h"
 
@@ -18,6 +19,17 @@ std::string NameOf(vocabulary::GuideStep step) {
 void GuideModel::Describe(engine::Type<GuideModel>& type) {
     type.Base<framework::Module>();
     type.Serialize("finished", &GuideModel::finished);
+}
+
+void GuideModel::Init() {
+    Module::Init();
+    if (framework::GameSetting::openGuide()) return;
+    const auto* info = engine::Runtime::Current().Types().FindEnum<vocabulary::GuideStep>();
+    if (!info) return;
+    for (const auto& [name, value] : info->values) {
+        const auto step = static_cast<vocabulary::GuideStep>(value);
+        if (step != vocabulary::GuideStep::None && !IsFinished(step)) finished.push_back(name);
+    }
 }
 
 bool GuideModel::IsFinished(vocabulary::GuideStep step) const {

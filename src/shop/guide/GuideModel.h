@@ -14,6 +14,9 @@ class GuideModel : public framework::Module {
 public:
     static void Describe(engine::Type<GuideModel>& type);
 
+    // With the guide switched off (GameSetting::openGuide) every sequence counts as finished, so
+    // the game saves and nothing waits for a lesson.
+    void Init() override;
     bool IsFinished(vocabulary::GuideStep step) const;
     bool StartGuide(vocabulary::GuideStep step);
     void SetCurrentIndex(int index);

@@ -1,11 +1,13 @@
 #include "ui/window/UIManager.h"
 
+#include "ui/config/GuideConfig.h"
 #include "ui/window/WindowParts.h"
 
 #include "shop/components/RewardComponent.h"
 #include "shop/components/SigninComponent.h"
 #include "shop/model/StateModel.h"
 
+#include "framework/core/GameSetting.h"
 #include "framework/queue/TaskQueueManager.h"
 
 #include "vocabulary/ScreenState.h"
@@ -103,6 +105,14 @@ void UIManager::OnStart() {
     if (rewardComponent && rewardComponent->OffLineReward.Value() > 0) {
         ShowView(WindowType::OffLineReward, {});
     }
+    CreateGuide();
+}
+
+void UIManager::CreateGuide() {
+    if (!framework::GameSetting::openGuide() || !GuideRoot) return;
+    auto config = GuideConfig::Load();
+    if (!config || config->guideView.empty()) return;
+    engine::Runtime::Current().Loader().Instantiate(config->guideView, GuideRoot.TryGet());
 }
 
 bool UIManager::SigninDue() const {

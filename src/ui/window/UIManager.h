@@ -76,6 +76,8 @@ private:
     void SortWindowLayer();
     void FireAction();
     void CreateControllers();
+    // The guide's overlay, when the guide is on and configured.
+    void CreateGuide();
     bool SigninDue() const;
 
     std::vector<engine::Ref<UIWindow>> stack;
