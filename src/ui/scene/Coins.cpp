@@ -71,8 +71,12 @@ void CoinSpawner::OnEnable() {
     dic.clear();
 }
 
+// Coins start where the finger landed on the spawner, in world space.
 void CoinSpawner::OnPointerClick(engine::PointerEvent& event) {
-    Throw(glm::vec3(event.position, 0.0f));
+    const glm::vec2 at = event.pressHit     ? event.pressHit.position
+                         : event.currentHit ? event.currentHit.position
+                                            : event.position;
+    Throw(glm::vec3(at, 0.0f));
 }
 
 void CoinSpawner::Throw(glm::vec3 at) {
