@@ -80,6 +80,7 @@ Game::Game(Setup setup) : setup_(std::move(setup)) {
     run_ = std::make_unique<engine::Runtime>(options);
     // Without the guide every sequence counts as finished (GuideModel::Init).
     if (setup_.options.noGuide) framework::GameSetting::openGuide() = false;
+    framework::GameSetting::State().guidesDone = setup_.options.guideDone;
     RegisterAllTypes(run_->Types());
     JoinShopHooks();
 }

@@ -18,7 +18,8 @@ constexpr const char* kGameUsage =
 
 constexpr const char* kPlaytestUsage =
     "usage: playtest [--data-dir DIR] [--seed N] [--clock 2027-01-04T09:00:00] [--size 540x960]\n"
-    "                [--debug] [--no-guide] [--no-ads] SCRIPT   (SCRIPT \"-\" is standard input)\n";
+    "                [--debug] [--no-guide] [--guide-done STEP] [--no-ads] SCRIPT   (SCRIPT \"-\" "
+    "is standard input)\n";
 
 ParseResult Bad(std::string message, const char* usage) {
     return ParseResult{std::nullopt, true, 2, fmt::format("{}\n{}", message, usage)};
@@ -74,6 +75,10 @@ ParseResult ParsePlaytestOptions(const std::vector<std::string>& args) {
             options.debug = true;
         } else if (a == "--no-guide") {
             options.noGuide = true;
+        } else if (a == "--guide-done") {
+            const std::string* v = value("step");
+            if (!v) return Bad("--guide-done needs a guide step", kPlaytestUsage);
+            options.guideDone.push_back(*v);
         } else if (a == "--no-ads") {
             options.noAds = true;
         } else if (a == "--data-dir") {

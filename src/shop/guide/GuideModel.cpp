@@ -5,6 +5,7 @@
 #include "vocabulary/Events.h"
 
 #include "engine/Runtime.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
@@ -23,9 +24,19 @@ void GuideModel::Describe(engine::Type<GuideModel>& type) {
 
 void GuideModel::Init() {
     Module::Init();
-    if (framework::GameSetting::openGuide()) return;
     const auto* info = engine::Runtime::Current().Types().FindEnum<vocabulary::GuideStep>();
     if (!info) return;
+    if (framework::GameSetting::openGuide()) {
+        for (const std::string& name : framework::GameSetting::State().guidesDone) {
+            const auto value = info->Parse(name);
+            if (!value) {
+                engine::Log::Error("'{}' is no guide step", name);
+                continue;
+            }
+            if (!IsFinished(static_cast<vocabulary::GuideStep>(*value))) finished.push_back(name);
+        }
+        return;
+    }
     for (const auto& [name, value] : info->values) {
         const auto step = static_cast<vocabulary::GuideStep>(value);
         if (step != vocabulary::GuideStep::None && !IsFinished(step)) finished.push_back(name);
