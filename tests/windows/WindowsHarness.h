@@ -18,6 +18,7 @@
 #include "shop/model/StateModel.h"
 
 #include "framework/Register.h"
+#include "framework/core/GameSetting.h"
 #include "framework/model/ModuleManager.h"
 #include "vocabulary/Register.h"
 #include "vocabulary/ScreenState.h"
@@ -61,6 +62,8 @@ struct GameRun {
         runtime.Texts().Load(runtime.Resources());
         runtime.Device().Set(engine::DateTime(2027, 1, 4, 9, 0, 0));
         shop::InstallViewContext();
+        // The windows are tested without the tutorial over them.
+        framework::GameSetting::openGuide() = false;
         framework::ModuleManager::Instance().Init();
         runtime.Loader().Instantiate("Prefabs/UI/UIRoot");
         manager = ui::UIManager::Instance();
