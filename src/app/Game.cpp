@@ -1,7 +1,5 @@
 #include "app/Game.h"
 
-#include "framework/core/GameSetting.h"
-
 #include "kit/Register.h"
 #include "linkgame/Register.h"
 #include "mainscreen/Register.h"
@@ -9,12 +7,15 @@
 #include "services/analysis/AnalysisManager.h"
 #include "services/core/Backends.h"
 
+#include "app/DebugView.h"
 #include "app/GameManager.h"
 #include "app/LoadingView.h"
 #include "app/ShopHooks.h"
 #include "framework/Register.h"
+#include "framework/core/GameSetting.h"
 #include "framework/model/ModuleManager.h"
 #include "framework/save/EnginePreferenceStore.h"
+#include "framework/save/SerializeManager.h"
 #include "shop/Register.h"
 #include "ui/Register.h"
 #include "vocabulary/Register.h"
@@ -23,7 +24,11 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/gui/GuiLayer.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "kit/debug/Debugger.h"
 
 #include <algorithm>
 
@@ -56,10 +61,17 @@ void JoinStartUp(engine::Runtime& run) {
 }  // namespace
 
 std::vector<std::filesystem::path> Game::AssetRoots() {
-    std::vector<std::filesystem::path> roots;
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) roots.push_back(exe.parent_path() / "assets");
+    // An installed game reads only its own share folder, so an install that lacks a file fails
+    // the same wherever its build tree is.
+    if (!error) {
+        const std::filesystem::path installed = exe.parent_path() / SNACK_INSTALLED_ASSETS;
+        if (std::filesystem::is_directory(installed, error))
+            return {std::filesystem::weakly_canonical(installed, error)};
+    }
+    std::vector<std::filesystem::path> roots;
+    if (!exe.empty()) roots.push_back(exe.parent_path() / "assets");
     roots.emplace_back(SNACK_BUILD_ASSETS);
     roots.emplace_back(SNACK_SOURCE_ASSETS);
     std::vector<std::filesystem::path> unique;
@@ -72,7 +84,9 @@ std::vector<std::filesystem::path> Game::AssetRoots() {
     return unique;
 }
 
-Game::Game(Setup setup) : setup_(std::move(setup)) {
+Game::Game(Setup setup) : setup_(std::move(setup)) { MakeRun(); }
+
+void Game::MakeRun() {
     engine::Runtime::Options options;
     options.assetRoots = AssetRoots();
     options.seed = setup_.options.seed;
@@ -83,6 +97,38 @@ Game::Game(Setup setup) : setup_(std::move(setup)) {
     framework::GameSetting::State().guidesDone = setup_.options.guideDone;
     RegisterAllTypes(run_->Types());
     JoinShopHooks();
+    Restarter& restarter = run_->Service<Restarter>();
+    restarter.request = [this](RestartSwitches switches) { RequestRestart(switches); };
+    restarter.carried = switches_;
+}
+
+void Game::Frame(double realSeconds) {
+    if (restart_) Restart();
+    run_->Frame(realSeconds);
+}
+
+void Game::RequestRestart(RestartSwitches switches) { restart_ = switches; }
+
+void Game::OnEachRun(std::function<void(engine::Runtime&)> wire) {
+    wire_ = std::move(wire);
+    if (wire_) wire_(*run_);
+}
+
+void Game::Restart() {
+    switches_ = *restart_;
+    restart_.reset();
+    const engine::DeviceClock device = run_->Device();
+    Quit();
+    run_.reset();
+    engine::StopEngineServices();
+    quit_ = false;
+    dataOpen_ = false;
+    guiFonts_ = false;
+    ++restarts_;
+    MakeRun();
+    run_->Device() = device;
+    if (wire_) wire_(*run_);
+    if (!Start()) engine::Log::Error("The game could not start again: {}", startError_);
 }
 
 Game::~Game() {
@@ -116,6 +162,17 @@ bool Game::Start() {
         return false;
     }
     JoinStartUp(*run_);
+    if (hostRenderer_) ConnectHost(*hostRenderer_, hostSize_.x, hostSize_.y, hostQuit_);
+    if (switches_) {
+        framework::SerializeManager::Instance().Enable = switches_->loadData;
+        framework::GameSetting::openGuide() = switches_->openGuide;
+        framework::GameSetting::openStory() = switches_->openStory;
+        framework::GameSetting::showFinger() = switches_->showFinger;
+    }
+    if (setup_.options.debug) {
+        StartDebugTools(*run_,
+                        {hostRenderer_ ? hostRenderer_->Device() : nullptr, hostSize_, hostQuit_});
+    }
     if (!run_->Loader().LoadScene("Start")) {
         startError_ = "the start scene could not be built (see the messages above)";
         return false;
@@ -143,6 +200,9 @@ void Game::Quit() {
 
 void Game::ConnectHost(engine::Renderer& renderer, int screenWidth, int screenHeight,
                        std::function<void()> quit) {
+    hostRenderer_ = &renderer;
+    hostSize_ = {screenWidth, screenHeight};
+    hostQuit_ = quit;
     services::Backends& backends = services::Backends::Current();
     backends.SetRenderCamera(
         [this, &renderer](const engine::Camera& camera, int width, int height) {
@@ -152,6 +212,29 @@ void Game::ConnectHost(engine::Renderer& renderer, int screenWidth, int screenHe
         return renderer.RenderScreenToPicture(run_->World(), screenWidth, screenHeight);
     });
     backends.SetQuitApplication(std::move(quit));
+}
+
+bool Game::FeedDebugGui(const engine::Viewport& viewport) {
+    engine::GuiLayer* gui = engine::GuiLayer::Current();
+    if (!gui) return false;
+    gui->Feed(run_->Service<engine::Input>(), viewport);
+    return gui->WantsPointer();
+}
+
+void Game::RunDebugGui(glm::vec2 outputSize) {
+    engine::GuiLayer* gui = engine::GuiLayer::Current();
+    if (!gui) return;
+    gui->SetScale(kit::Debugger::GuiScale(outputSize));
+    if (!guiFonts_) {
+        guiFonts_ = true;
+        if (!gui->LoadFonts(18.0f, DebugLabels()))
+            engine::Log::Warning("The debug GUI keeps its own font: {}", gui->FontError());
+    }
+    gui->Frame(run_->World(), outputSize, run_->Clock().UnscaledDeltaTime());
+}
+
+void Game::RenderDebugGui(SDL_Renderer* renderer) {
+    if (engine::GuiLayer* gui = engine::GuiLayer::Current()) gui->Render(renderer);
 }
 
 void RegisterAllTypes(engine::TypeRegistry& types) {
@@ -166,6 +249,7 @@ void RegisterAllTypes(engine::TypeRegistry& types) {
     mainscreen::RegisterTypes(types);
     windows::RegisterTypes(types);
     RegisterTypes(types);
+    RegisterDebugTypes(types);
 }
 
 }  // namespace app

@@ -142,6 +142,8 @@ engine::Task<void> GameManager::LoadData() {
 }
 
 bool GameManager::GuideAllowsSaving() const {
+    // A game started without its save (the debug window's switch) leaves the save alone.
+    if (!framework::SerializeManager::Instance().Enable) return false;
     const auto& finished = GameHooks::Current().startGuideFinished;
     return !finished || finished();
 }

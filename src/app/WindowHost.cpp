@@ -49,17 +49,27 @@ int RunInWindow(const Options& options) {
     } endGameFirst{owned};
     Game& game = *owned;
 
-    engine::Runtime& run = game.Run();
     engine::Renderer renderer(window->Renderer());
-    engine::Input& input = run.Service<engine::Input>();
     bool minimised = false;
-    run.AddEarlyHook([&input] {
-        if (engine::EventSystem* events = engine::EventSystem::Current()) events->Process(input);
-    });
-    run.AddLateHook([&] {
-        if (minimised) return;
-        renderer.Render(run.World());
-        window->Present();
+    // Each run (a restart from the debug window makes a new one) gets the host's hooks. The
+    // debug GUI, in --debug runs, sees the input first and draws over the scene.
+    game.OnEachRun([&](engine::Runtime& run) {
+        run.AddEarlyHook([&] {
+            int width = 0, height = 0;
+            window->OutputSize(width, height);
+            if (game.FeedDebugGui(engine::Viewport::Fit(width, height))) return;
+            if (engine::EventSystem* events = engine::EventSystem::Current())
+                events->Process(game.Run().Service<engine::Input>());
+        });
+        run.AddLateHook([&] {
+            if (minimised) return;
+            int width = 0, height = 0;
+            window->OutputSize(width, height);
+            renderer.Render(game.Run().World());
+            game.RunDebugGui({width, height});
+            game.RenderDebugGui(window->Renderer());
+            window->Present();
+        });
     });
     {
         int width = 0, height = 0;
@@ -74,6 +84,7 @@ int RunInWindow(const Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!quitRequested) {
+        engine::Input& input = game.Run().Service<engine::Input>();
         input.BeginFrame();
         const engine::WindowEvents events = engine::PumpEvents(*window, input);
         if (events.quit) quitRequested = true;
@@ -88,7 +99,7 @@ int RunInWindow(const Options& options) {
         const double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
         game.Frame(seconds);
-        const FrameSettings& settings = run.Service<FrameSettings>();
+        const FrameSettings& settings = game.Run().Service<FrameSettings>();
         engine::AllowScreenSaver(!settings.screenNeverSleeps);
         // Vsync paces the loop; without it (or while minimised) keep to the target frame rate.
         const auto frame =

@@ -1,7 +1,11 @@
 #include "kit/Register.h"
 
+#include "kit/debug/DebugTools.h"
+#include "kit/debug/Debugger.h"
+#include "kit/debug/LogViewer.h"
 #include "kit/input/UIEventListener.h"
 #include "kit/pool/PoolManager.h"
+#include "kit/render/Gizmos.h"
 #include "kit/timer/Delay.h"
 #include "kit/timer/TimeShare.h"
 #include "kit/timer/Timer.h"
@@ -9,6 +13,9 @@
 #include "kit/tween/TweenCurve.h"
 #include "kit/tween/TweenGroup.h"
 #include "kit/tween/UiTweens.h"
+#include "kit/ui/Markup.h"
+#include "kit/ui/ParticleSpwaner.h"
+#include "kit/ui/UIHelpers.h"
 #include "kit/window/UIController.h"
 #include "kit/window/UISorting.h"
 
@@ -117,6 +124,37 @@ void RegisterWindows(engine::TypeRegistry& types) {
     types.Add<UIController>("Kit.UIController");
 }
 
+void RegisterDebugTools(engine::TypeRegistry& types) {
+    types.AddEnum<DebugType>("DebugType", {{"Console", DebugType::Console},
+                                           {"Memory", DebugType::Memory},
+                                           {"System", DebugType::System},
+                                           {"Screen", DebugType::Screen},
+                                           {"Quality", DebugType::Quality},
+                                           {"Environment", DebugType::Environment}});
+    types.AddEnum<FPSLocType>("FPSLocType", {{"LeftTop", FPSLocType::LeftTop},
+                                             {"LeftBotton", FPSLocType::LeftBotton},
+                                             {"RightTop", FPSLocType::RightTop},
+                                             {"RightBotton", FPSLocType::RightBotton}});
+    types.Add<Debugger>("Debugger");
+    types.Add<ShowFPS>("ShowFPS");
+    types.Add<TimeShift>("TimeShift");
+    types.Add<LowPerformace>("LowPerformace");
+    types.Add<PoolTest>("PoolTest");
+    types.Add<LogViewer>("LogViewer");
+    types.Add<LogViewerReceiver>("LogViewerReceiver");
+    types.Add<MarkupTest>("MarkupTest");
+}
+
+void RegisterHelpers(engine::TypeRegistry& types) {
+    types.Add<Empty4Raycast>("Empty4Raycast");
+    types.Add<UIParticleScaler>("UIParticleScaler");
+    types.Add<ParticleSpwaner>("ParticleSpwaner");
+    types.Add<GizmosCube>("GizmosCube");
+    types.Add<GizmosCuboid>("GizmosCuboid");
+    types.Add<GizmosSphere>("GizmosSphere");
+    types.Add<UVMove>("UVMove");
+}
+
 }  // namespace
 
 void RegisterTypes(engine::TypeRegistry& types) {
@@ -127,6 +165,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<Delay>("Delay");
     types.Add<TimeShareBehaviour>("TimeShareBehaviour");
     types.Add<UIEventListener>("UIEventListener");
+    RegisterHelpers(types);
+    RegisterDebugTools(types);
 }
 
 }  // namespace kit

@@ -4,6 +4,8 @@
 
 #include "linkgame/LinkGameManager.h"
 
+#include "services/core/Backends.h"
+#include "services/platform/Vibrator.h"
 #include "shop/Fronts.h"
 #include "vocabulary/Events.h"
 
@@ -41,6 +43,7 @@ void LinkGameTrigger::OnCreate() {
 
 void LinkGameTrigger::OnLinkGameOpen() {
     shop::Track("UI_Interview", {{"Type", "小游戏选择是否开始"}});
+    services::Backends::Current().Vibration().Vibrate();
     stateMachine.SetState("Opening");
 }
 

@@ -9,6 +9,7 @@
 #include "ui/scene/SceneSkins.h"
 #include "ui/scene/ShelfViews.h"
 #include "ui/scene/TableViews.h"
+#include "ui/widgets/Fitters.h"
 #include "ui/widgets/MoreWidgets.h"
 #include "ui/widgets/Motion.h"
 #include "ui/widgets/ScrollLoop.h"
@@ -111,6 +112,8 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.Add<TypewritingEffect>("TypewritingEffect");
     types.Add<FollowTarget>("FollowTarget");
     types.Add<ArrowAnimator>("ArrowAnimator");
+    types.Add<CameraSizeFitter>("CameraSizeFitter");
+    types.Add<ParticleTarget>("ParticleTarget");
 
     types.Add<DragableComponent>("DragableComponent");
     types.Add<DropMask>("DropMask");

@@ -6,6 +6,9 @@
 #include "linkgame/LinkGameTrigger.h"
 #include "linkgame/Register.h"
 
+#include "services/core/Backends.h"
+#include "services/platform/Vibrator.h"
+
 #include "framework/Register.h"
 #include "framework/behaviour/ViewContext.h"
 #include "framework/events/EventManager.h"
@@ -58,8 +61,11 @@ struct Run {
     engine::Runtime runtime{engine::Runtime::Options{{SNACK_FIXTURES "/linkgame"}, 1, true}};
     std::shared_ptr<FakeShop> shop = std::make_shared<FakeShop>();
     std::map<vocabulary::GameEvent, int> heard;
+    std::shared_ptr<services::RecordingVibrator> vibrator =
+        std::make_shared<services::RecordingVibrator>();
 
     Run() {
+        services::Backends::Current().SetVibration(vibrator);
         vocabulary::RegisterTypes(runtime.Types());
         framework::RegisterTypes(runtime.Types());
         linkgame::RegisterTypes(runtime.Types());

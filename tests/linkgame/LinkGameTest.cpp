@@ -367,11 +367,13 @@ TEST_F(LinkFlow, AnOfferLeftUnansweredLetsAnotherCome) {
     EXPECT_FALSE(button.ActiveSelf());
     Offer();
     EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_EQ(run.vibrator->Pulses(), 1) << "the offer makes the device vibrate once";
     run.Advance(15.2);
     EXPECT_FALSE(button.ActiveSelf());
     EXPECT_EQ(manager->linkGameState, LinkGameManager::State::Prepare);
     run.Advance(10.1);
     EXPECT_EQ(run.heard[GameEvent::OnLinkGameOpen], 2);
+    EXPECT_EQ(run.vibrator->Pulses(), 2);
 
     trigger->OnClickStart();
     EXPECT_EQ(manager->linkGameState, LinkGameManager::State::Playing);

@@ -4,6 +4,9 @@
 #include "ui/config/Configs.h"
 #include "ui/config/EffectController.h"
 
+#include "framework/config/Config.h"
+#include "framework/config/Rows.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Scene.h"
 #include "engine/types/TypeRegistry.h"
@@ -95,6 +98,20 @@ TEST_F(Shipped, SpriteTablesGiveEveryBoxBuyTypeBasketAndRewardAnIcon) {
     }
     EXPECT_EQ(rewards->GetRewardSprite(RewardType::Dimond, 5),
               rewards->reward_icons.at(RewardType::Dimond));
+}
+
+// A snack added to the table without its drawing or its shadow would show as nothing on the table,
+// the shelves and every card.
+TEST_F(Shipped, EverySnackHasAPictureAndAShadow) {
+    auto sprites = SpriteConfig::Instance();
+    auto snacks = framework::ConfigManager::Instance().GetConfig<GameConfig::ElemtValueCfg>();
+    ASSERT_TRUE(sprites && snacks);
+    ASSERT_GE(snacks->Rows().size(), 36u);
+    test::LogCapture log;
+    for (const auto& row : snacks->Rows()) {
+        EXPECT_NE(sprites->GetElementSprite(row->id()), nullptr) << row->IconName();
+        EXPECT_NE(sprites->GetElementShadow(row->id()), nullptr) << row->ShadowName();
+    }
 }
 
 TEST_F(Shipped, EarningsIconsGoFromWeakestToStrongest) {

@@ -7,7 +7,8 @@
 // writes <output base>.atlas (a text index) and <output base>.png, <output base>-2.png, ...
 // The index has a "page <file> <width> <height>" line per page and a line per sprite:
 //   sprite <name> <page> <x> <y> <width> <height> scale <s> border <l> <b> <r> <t> pivot <x> <y>
-// Scale, border and pivot come from an optional "<name>.sprite" file beside the SVG.
+// Scale, border and pivot come from an optional "<name>.sprite" file beside the SVG. Only pictures
+// whose SVG is still in the source folder are packed.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -147,6 +148,8 @@ int main(int argc, char** argv) {
         fs::path relative = fs::relative(entry.path(), baked);
         relative.replace_extension();
         picture.name = relative.generic_string();
+        // A picture left behind by a drawing since taken away is not packed.
+        if (!fs::exists(sources / (picture.name + ".svg"))) continue;
         if (!Read(entry.path(), picture)) {
             std::fprintf(stderr, "pack_atlas: cannot read %s: %s\n", entry.path().c_str(),
                          IMG_GetError());

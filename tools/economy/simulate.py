@@ -832,6 +832,11 @@ def day_of(wall):
     return wall / 86400 + 1
 
 
+# What each UnlockInfo type opens, for the milestones. Every line of the milestones is built for
+# each event, so a lookup must not fail on another kind's value.
+UNLOCKED = {1: "store upgrade", 2: "lucky wheel", 3: "time machine"}
+
+
 def milestones(shop, long_run):
     lines = []
     for play, wall, kind, value in shop.events:
@@ -848,7 +853,7 @@ def milestones(shop, long_run):
             "sale": f"first sale ({value:.0f})",
             "rival": f"rival {value} reached",
             "advance": f"advance snack {value}",
-            "unlock": ["store upgrade", "lucky wheel", "time machine"][value - 1] + " unlocked",
+            "unlock": f"{UNLOCKED.get(value, value)} unlocked",
         }[kind]
         lines.append(f"  {when}  {text}")
     return lines

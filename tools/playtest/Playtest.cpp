@@ -1,10 +1,14 @@
 #include "Playtest.h"
 
+#include "vocabulary/ScreenState.h"
+
 #include "AllocationCount.h"
 #include "Autoplay.h"
 #include "MainScreenState.h"
 #include "ShopState.h"
+#include "app/GameManager.h"
 #include "engine/core/Log.h"
+#include "engine/gui/GuiLayer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
@@ -13,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "services/core/Backends.h"
 #include "services/platform/UrlHandler.h"
+#include "services/platform/Vibrator.h"
 #include "ui/window/UIManager.h"
 
 #include <fmt/format.h>
@@ -92,8 +97,13 @@ Playtest::Playtest(const app::Options& options) : options_(options) {
         {"bench", [this](const Command& c, std::string& e) { return Bench(c, e); }},
         {"open", [this](const Command& c, std::string& e) { return Open(c, e); }},
         {"back", [this](const Command& c, std::string& e) { return Back(c, e); }},
+        {"type", [this](const Command& c, std::string& e) { return Type(c, e); }},
+        {"key", [this](const Command& c, std::string& e) { return Key(c, e); }},
+        {"choose", [this](const Command& c, std::string& e) { return Choose(c, e); }},
         {"give", [this](const Command& c, std::string& e) { return Give(c, e); }},
         {"autoplay", [this](const Command& c, std::string& e) { return PlayAlone(c, e); }},
+        {"restart", [this](const Command& c, std::string& e) { return Restart(c, e); }},
+        {"guide", [this](const Command& c, std::string& e) { return FollowGuide(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
              std::printf("%s\n", State().c_str());
@@ -130,42 +140,10 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
         return 1;
     }
-    game_ =
-        std::make_unique<app::Game>(app::Game::Setup{options_, true, false});  // no sound device
-    engine::Runtime& run = game_->Run();
-    if (!options_.clock.empty()) {
-        auto start = engine::DateTime::Parse(options_.clock);
-        if (!start) {
-            std::fprintf(stderr, "playtest: --clock needs a time like 2027-01-04T09:00:00\n");
-            return 2;
-        }
-        run.Device().Set(*start);
-    } else {
-        run.Device().Set(engine::DeviceClock::SystemNow());
+    if (!StartGame(error)) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return error.find("--clock") != std::string::npos ? 2 : 1;
     }
-    renderer_ = std::make_unique<engine::Renderer>(window_->Renderer());
-    input_ = &run.Service<engine::Input>();
-    run.AddEarlyHook([this] {
-        if (engine::EventSystem* events = engine::EventSystem::Current()) events->Process(*input_);
-    });
-    game_->ConnectHost(*renderer_, options_.width, options_.height, [this] { quitAsked_ = true; });
-    services::Backends& backends = services::Backends::Current();
-    backends.SetNoAds(options_.noAds);
-    backends.SetUrls(links_);  // links are recorded, never opened
-    if (!game_->Start()) {
-        std::fprintf(stderr, "playtest: %s\n", game_->StartError().c_str());
-        return 1;
-    }
-    started_ = true;
-    // The script starts once start-up has finished: the main scene is there, the music plays.
-    constexpr int kStartUpFrames = 60 * 60;
-    for (int i = 0; i < kStartUpFrames && !game_->StartedUp(); ++i) Step();
-    if (!game_->StartedUp()) {
-        std::fprintf(stderr, "playtest: start-up did not finish within a minute of frames\n");
-        return 1;
-    }
-
-    WatchShop();
 
     bool failed = false;
     for (const Command& command : commands) {
@@ -196,6 +174,73 @@ int Playtest::Run(const std::vector<Command>& commands, const std::string& scrip
     return failed ? 1 : 0;
 }
 
+bool Playtest::StartGame(std::string& error) {
+    game_ =
+        std::make_unique<app::Game>(app::Game::Setup{options_, true, false});  // no sound device
+    engine::Runtime& run = game_->Run();
+    if (!options_.clock.empty() && frame_ == 0) {
+        auto start = engine::DateTime::Parse(options_.clock);
+        if (!start) {
+            error = "--clock needs a time like 2027-01-04T09:00:00";
+            return false;
+        }
+        run.Device().Set(*start);
+    } else if (frame_ == 0) {
+        run.Device().Set(engine::DeviceClock::SystemNow());
+    } else {
+        run.Device().Set(deviceNow_);
+    }
+    renderer_ = std::make_unique<engine::Renderer>(window_->Renderer());
+    // Each run (the debug window's restart makes a new one) takes input as the window does: the
+    // debug GUI of --debug runs first, then the game when the GUI leaves the pointer alone.
+    game_->OnEachRun([this](engine::Runtime& each) {
+        input_ = &each.Service<engine::Input>();
+        each.AddEarlyHook([this] {
+            if (game_->FeedDebugGui(engine::Viewport::Fit(options_.width, options_.height))) return;
+            if (engine::EventSystem* events = engine::EventSystem::Current())
+                events->Process(*input_);
+        });
+        each.AddLateHook([this] {
+            game_->RunDebugGui(
+                {static_cast<float>(options_.width), static_cast<float>(options_.height)});
+        });
+    });
+    game_->ConnectHost(*renderer_, options_.width, options_.height, [this] { quitAsked_ = true; });
+    services::Backends& backends = services::Backends::Current();
+    backends.SetNoAds(options_.noAds);
+    backends.SetUrls(links_);  // links are recorded, never opened
+    backends.SetVibration(std::make_shared<services::RecordingVibrator>());  // no rumble either
+    if (!game_->Start()) {
+        error = game_->StartError();
+        return false;
+    }
+    started_ = true;
+    // The script starts once start-up has finished: the main scene is there, the music plays.
+    constexpr int kStartUpFrames = 60 * 60;
+    for (int i = 0; i < kStartUpFrames && !game_->StartedUp(); ++i) Step();
+    if (!game_->StartedUp()) {
+        error = "start-up did not finish within a minute of frames";
+        return false;
+    }
+    WatchShop();
+    return true;
+}
+
+// `restart`: the game quits in the ordinary way (it saves) and a new one starts on the same data
+// folder, the device clock going on from where it was.
+bool Playtest::Restart(const Command& c, std::string& error) {
+    if (!c.args.empty()) {
+        error = "usage: restart";
+        return false;
+    }
+    deviceNow_ = game_->Run().Device().Now();
+    game_->Quit();
+    renderer_.reset();
+    game_.reset();
+    started_ = false;
+    return StartGame(error);
+}
+
 void Playtest::Step() {
     game_->Run().Device().Advance(kStep);
     game_->Frame(kStep);
@@ -217,11 +262,16 @@ std::string Playtest::State() {
     }
     seen += "]";
     const std::string window = ui::UIManager::TypeName(ui::UIManager::CurrentWindowType());
+    int startUps = 0;
+    run.World().ForEachObject([&](engine::SceneObject& object) {
+        if (object.GetComponent<app::GameManager>()) ++startUps;
+    });
     return fmt::format(
         "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},{},\"objects\":{},\"errors\":{},"
-        "\"language\":{}}}",
+        "\"language\":{},\"timeScale\":{},\"startUps\":{},\"restarts\":{}}}",
         frame_, JsonText(window), seen, ShopStateKeys(), MainScreenStateKeys(),
-        run.World().ObjectCount(), errors_, JsonText(run.Texts().Language()));
+        run.World().ObjectCount(), errors_, JsonText(run.Texts().Language()),
+        run.Clock().TimeScale(), startUps, game_->Restarts());
 }
 
 bool Playtest::Give(const Command& c, std::string& error) {
@@ -282,6 +332,15 @@ bool Playtest::Back(const Command& c, std::string& error) {
 std::optional<glm::vec2> Playtest::Resolve(const std::string& target, std::string& error,
                                            engine::SceneObject** object) {
     if (object) *object = nullptr;
+    if (target.rfind("gui:", 0) == 0) {
+        const engine::GuiLayer* gui = engine::GuiLayer::Current();
+        const engine::GuiItem* item = gui ? gui->FindItem(target.substr(4)) : nullptr;
+        if (!item) {
+            error = fmt::format("'{}' is not in the debug GUI", target);
+            return std::nullopt;
+        }
+        return engine::Viewport::Fit(options_.width, options_.height).ToWorld(item->centre);
+    }
     if (const size_t comma = target.find(','); comma != std::string::npos) {
         double x = 0, y = 0;
         if (!Seconds(target.substr(0, comma), x) || !Seconds(target.substr(comma + 1), y)) {
@@ -364,6 +423,8 @@ bool Playtest::Tap(const Command& c, std::string& error) {
     if (!point || !Reachable(*point, target, error)) return false;
     Press(*point);
     Release(*point);
+    // The debug GUI answers a press while it draws, so it shows the answer one frame later.
+    if (c.args[0].rfind("gui:", 0) == 0) Step();
     return true;
 }
 
@@ -411,13 +472,8 @@ bool Playtest::DragObject(engine::SceneObject& from, engine::SceneObject& to) {
     return true;
 }
 
-bool Playtest::PlayAlone(const Command& c, std::string& error) {
-    double seconds = 0;
-    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
-        error = "usage: autoplay SECONDS";
-        return false;
-    }
-    Autoplay player(Hands{
+Hands Playtest::MakeHands() {
+    return Hands{
         [this](engine::SceneObject& target) { return TapObject(target); },
         [this](engine::SceneObject& from, engine::SceneObject& to) { return DragObject(from, to); },
         [this](glm::vec2 point) {
@@ -425,9 +481,38 @@ bool Playtest::PlayAlone(const Command& c, std::string& error) {
             Release(point);
             return true;
         },
-        [this](double wait) { Frames(static_cast<int>(std::lround(wait / kStep))); }});
+        [this](double wait) { Frames(static_cast<int>(std::lround(wait / kStep))); }};
+}
+
+bool Playtest::PlayAlone(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
+        error = "usage: autoplay SECONDS";
+        return false;
+    }
+    Autoplay player(MakeHands());
     player.Play(seconds);
     return true;
+}
+
+// `guide SECONDS`: plays as autoplay does while a guide sequence plays, and stops as soon as
+// none does; fails when one still plays after that many seconds.
+bool Playtest::FollowGuide(const Command& c, std::string& error) {
+    double seconds = 0;
+    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
+        error = "usage: guide SECONDS";
+        return false;
+    }
+    constexpr double kSlice = 0.5;
+    Autoplay player(MakeHands());
+    for (double played = 0; played < seconds; played += kSlice) {
+        if (!vocabulary::ScreenState::Current().guiding) return true;
+        player.Play(kSlice);
+    }
+    if (!vocabulary::ScreenState::Current().guiding) return true;
+    error =
+        fmt::format("a guide sequence still plays after {} s ({})", seconds, player.LastAction());
+    return false;
 }
 
 bool Playtest::Away(const Command& c, std::string& error) {
@@ -518,12 +603,66 @@ bool Playtest::Shot(const Command& c, std::string& error) {
         error = "usage: shot FILE.png";
         return false;
     }
-    auto picture =
-        renderer_->RenderScreenToPicture(game_->Run().World(), options_.width, options_.height);
+    auto picture = renderer_->RenderScreenToPicture(
+        game_->Run().World(), options_.width, options_.height,
+        [this](SDL_Renderer* device) { game_->RenderDebugGui(device); });
     if (!picture || !picture->SavePng(c.args[0])) {
         error = fmt::format("cannot write '{}'", c.args[0]);
         return false;
     }
+    return true;
+}
+
+bool Playtest::Type(const Command& c, std::string& error) {
+    if (c.args.empty()) {
+        error = "usage: type TEXT";
+        return false;
+    }
+    std::string text;
+    for (const std::string& word : c.args) text += (text.empty() ? "" : " ") + word;
+    input_->TextEntered(text);
+    Step();
+    return true;
+}
+
+bool Playtest::Key(const Command& c, std::string& error) {
+    double count = 1;
+    if (c.args.empty() || c.args.size() > 2 || (c.args.size() == 2 && !Seconds(c.args[1], count))) {
+        error = "usage: key NAME [COUNT]";
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        input_->KeyDown(c.args[0]);
+        Step();
+        input_->KeyUp(c.args[0]);
+        Step();
+    }
+    return true;
+}
+
+bool Playtest::Choose(const Command& c, std::string& error) {
+    double index = 0;
+    if (c.args.size() != 2 || !Seconds(c.args[1], index) || index < 0) {
+        error = "usage: choose DROPDOWN INDEX";
+        return false;
+    }
+    if (!Tap(Command{c.line, "tap", {c.args[0]}}, error)) return false;
+    const std::string prefix = fmt::format("Item {}:", static_cast<int>(index));
+    engine::SceneObject* row = nullptr;
+    game_->Run().World().ForEachObject([&](engine::SceneObject& object) {
+        if (!row && object.ActiveInHierarchy() && object.Name().rfind(prefix, 0) == 0 &&
+            object.Parent() && object.Transform().IsRect())
+            row = &object;
+    });
+    if (!row) {
+        error = fmt::format("the list of '{}' has no option {}", c.args[0], c.args[1]);
+        return false;
+    }
+    glm::vec3 corners[4];
+    row->Transform().WorldCorners(corners);
+    const glm::vec2 centre((corners[0] + corners[2]) * 0.5f);
+    Press(centre);
+    Release(centre);
     return true;
 }
 

@@ -2,9 +2,12 @@
 // goes through the real raycast, so what a player cannot reach, a script cannot reach.
 #pragma once
 
+#include "Autoplay.h"
 #include "Script.h"
 #include "app/Game.h"
 #include "services/platform/UrlHandler.h"
+
+#include "engine/time/DateTime.h"
 
 #include <glm/glm.hpp>
 
@@ -64,8 +67,16 @@ private:
     bool Bench(const Command& c, std::string& error);
     bool Open(const Command& c, std::string& error);
     bool Back(const Command& c, std::string& error);
+    bool Type(const Command& c, std::string& error);
+    bool Key(const Command& c, std::string& error);
+    bool Choose(const Command& c, std::string& error);
     bool Give(const Command& c, std::string& error);
     bool PlayAlone(const Command& c, std::string& error);
+    bool Restart(const Command& c, std::string& error);
+    bool FollowGuide(const Command& c, std::string& error);
+    Hands MakeHands();
+    // Makes and starts a game on the data folder; false (error set) when it does not come up.
+    bool StartGame(std::string& error);
     // A tap on an object's centre, when the raycast finds it there on top.
     bool TapObject(engine::SceneObject& target);
     bool DragObject(engine::SceneObject& from, engine::SceneObject& to);
@@ -82,6 +93,7 @@ private:
     int logListener_ = 0;
     bool draw_ = false;
     bool started_ = false;
+    engine::DateTime deviceNow_;
     bool quitAsked_ = false;
     std::shared_ptr<services::RecordingUrlHandler> links_ =
         std::make_shared<services::RecordingUrlHandler>();

@@ -16,10 +16,37 @@ constexpr double kSquareCutoff = 2400.0;    // takes the buzz off a square, leav
 constexpr double kVibratoOnset = 0.3;       // seconds for vibrato to grow to its depth
 constexpr double kLowestPluck = 20.0;       // Hz; sizes the string's delay line
 constexpr double kBellBandLimit = 16000.0;  // Hz; a bell's sidebands stay below it
+constexpr double kClickHigh = 4500.0;       // Hz; a tick starts bright
+constexpr double kClickLow = 1500.0;        // and falls towards this as it fades
+constexpr double kClickRise = 0.001;        // seconds: fast enough to be a tick, never a step
 
 double Frequency(double pitch) { return 440.0 * std::exp2((pitch - 69.0) / 12.0); }
 
 double Fraction(double x) { return x - std::floor(x); }
+
+double HalfCosine(double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::min(x, 1.0)); }
+
+// The tick that marks a note's start: a falling chirp that rises from zero within a millisecond
+// and fades over `fade` seconds, as a pick or a mallet sounds against the tone it strikes. A note
+// too short for the whole tick closes it within its last millisecond.
+class Tick {
+public:
+    Tick(double level, double fade, double sampleRate)
+        : level(level), fade(fade), sampleRate(sampleRate) {}
+
+    double Next(double time, double remaining) {
+        if (level <= 0.0 || time > 8.0 * fade) return 0.0;
+        const double frequency = kClickLow + (kClickHigh - kClickLow) * std::exp(-time / fade);
+        const double value = std::sin(kTwoPi * phase);
+        phase = Fraction(phase + frequency / sampleRate);
+        const double edges = HalfCosine(time / kClickRise) * HalfCosine(remaining / kClickRise);
+        return level * edges * std::exp(-time / fade) * value;
+    }
+
+private:
+    double level, fade, sampleRate;
+    double phase = 0.0;
+};
 
 // Smooths a square's jump over one sample each side, which keeps high notes from aliasing.
 double PolyBlep(double phase, double step) {
@@ -91,6 +118,8 @@ std::vector<float> NoteRenderer::Render(const Note& note, double secondsPerBeat,
     Filter filter(instrument.filter, instrument.resonance);
     PluckedString string(sampleRate, instrument.damping, seed);
     Random noise(seed);
+    Tick tick(instrument.click, instrument.clickTime, sampleRate);
+    const double length = static_cast<double>(samples.size()) / sampleRate;
     double phase = 0.0;
     double modulatorPhase = 0.0;
 
@@ -142,7 +171,8 @@ std::vector<float> NoteRenderer::Render(const Note& note, double secondsPerBeat,
             if (cutoff <= 0.0) cutoff = instrument.wave == Wave::Square ? kSquareCutoff : frequency;
             value = filter.Process(value, cutoff, sampleRate);
         }
-        samples[i] = static_cast<float>(value * instrument.envelope.Level(time, gate));
+        const double level = instrument.envelope.Level(time, gate);
+        samples[i] = static_cast<float>(value * level + tick.Next(time, length - time));
     }
     return samples;
 }

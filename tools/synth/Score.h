@@ -32,6 +32,8 @@ struct Instrument {
     double index = 2.0;        // bell: modulation depth at the strike
     double damping = 0.996;    // pluck: how much of the string's energy survives each period
     double echo = 0.0;         // share of the instrument sent to the score's echo
+    double click = 0.0;        // loudness of the tick that marks each note's start; 0 for none
+    double clickTime = 0.004;  // seconds for the tick to fade
 };
 
 struct Note {

@@ -119,6 +119,8 @@ const Setting kSettings[] = {
     {"index", 0.0, 20.0, &Instrument::index},
     {"damping", 0.9, 1.0, &Instrument::damping},
     {"echo", 0.0, 1.0, &Instrument::echo},
+    {"click", 0.0, 2.0, &Instrument::click},
+    {"clicktime", 0.001, 0.05, &Instrument::clickTime},
 };
 
 }  // namespace

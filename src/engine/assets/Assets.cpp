@@ -66,4 +66,17 @@ std::shared_ptr<const void> Assets::Load(std::type_index kind, std::string_view 
 
 void Assets::Clear() { cache_.clear(); }
 
+size_t Assets::UnloadUnused() {
+    size_t dropped = 0;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.use_count() == 1) {
+            it = cache_.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 }  // namespace engine

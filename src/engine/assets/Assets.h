@@ -51,6 +51,8 @@ public:
 
     // Drops every cached asset (tests, and the debug window's restart).
     void Clear();
+    // Drops the cached assets that nothing but the cache holds; returns how many.
+    size_t UnloadUnused();
 
 private:
     std::vector<std::filesystem::path> roots_;

@@ -1,6 +1,9 @@
 #include "engine/gui/GuiLayer.h"
 
+#include "engine/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Fonts.h"
 
@@ -85,6 +88,57 @@ GuiLayer::~GuiLayer() {
 
 void GuiLayer::MakeCurrent() const { ImGui::SetCurrentContext(context_); }
 
+GuiLayer* GuiLayer::Current() {
+    return Runtime::Exists() ? Runtime::Current().FindService<GuiLayer>() : nullptr;
+}
+
+void GuiLayer::SetScale(glm::vec2 pixelsPerUnit) {
+    scale_ = glm::max(pixelsPerUnit, glm::vec2(0.01f));
+}
+
+void GuiLayer::Feed(const Input& input, const Viewport& viewport) {
+    const bool held = input.IsPointerHeld() || input.WasPointerPressed();
+    if (input.IsPointerInside() || held) {
+        FeedPointer(viewport.ToOutput(input.PointerPosition()), held);
+    } else {
+        FeedPointerLeft();
+    }
+    if (input.WheelDelta() != glm::vec2(0.0f)) FeedWheel(input.WheelDelta());
+    MakeCurrent();
+    ImGuiIO& io = ImGui::GetIO();
+    auto down = [&](std::string_view key) {
+        return input.IsKeyHeld(key) || input.WasKeyPressed(key);
+    };
+    io.KeyCtrl = down("Left Ctrl") || down("Right Ctrl");
+    io.KeyShift = down("Left Shift") || down("Right Shift");
+    io.KeyAlt = down("Left Alt") || down("Right Alt");
+    for (size_t i = 0; i < std::size(KeyNames); ++i) io.KeysDown[i] = down(KeyNames[i].name);
+    if (!input.Text().empty()) FeedText(input.Text());
+}
+
+const GuiItem* GuiLayer::FindItem(std::string_view labelOrId) const {
+    for (const GuiItem& item : items_) {
+        if (item.label == labelOrId || (!item.id.empty() && item.id == labelOrId)) return &item;
+    }
+    return nullptr;
+}
+
+void GuiLayer::RecordItem(std::string_view label, std::string_view id, gui::Rect units) {
+    const glm::vec2 size = glm::vec2(units.width, units.height) * scale_;
+    const glm::vec2 corner = glm::vec2(units.x, units.y) * scale_;
+    drawing_.push_back(GuiItem{std::string(label), std::string(id), corner + size * 0.5f, size});
+}
+
+void GuiLayer::RecordWindow(int id, gui::Rect units) {
+    windowsDrawing_.push_back(units);
+    reported_[id] = units;
+}
+
+const gui::Rect* GuiLayer::ReportedWindow(int id) const {
+    auto found = reported_.find(id);
+    return found == reported_.end() ? nullptr : &found->second;
+}
+
 bool GuiLayer::LoadFonts(float pixelSize, std::string_view extraText) {
     MakeCurrent();
     auto latin = FontLibrary::Find("Quicksand", "Bold");
@@ -94,6 +148,9 @@ bool GuiLayer::LoadFonts(float pixelSize, std::string_view extraText) {
         return false;
     }
     ImGuiIO& io = ImGui::GetIO();
+    const float sharpness = std::max(scale_.x, scale_.y);
+    io.FontGlobalScale = 1.0f / sharpness;
+    pixelSize *= sharpness;
     io.Fonts->Clear();
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
@@ -125,12 +182,14 @@ bool GuiLayer::LoadFonts(float pixelSize, std::string_view extraText) {
 void GuiLayer::FeedPointer(glm::vec2 position, bool held) {
     MakeCurrent();
     ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = ImVec2(position.x, position.y);
+    pointer_ = position / scale_;
+    io.MousePos = ImVec2(pointer_.x, pointer_.y);
     io.MouseDown[0] = held;
 }
 
 void GuiLayer::FeedPointerLeft() {
     MakeCurrent();
+    pointer_ = glm::vec2(-1e9f);
     ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     ImGui::GetIO().MouseDown[0] = false;
 }
@@ -160,7 +219,16 @@ void GuiLayer::FeedText(std::string_view utf8) {
 
 bool GuiLayer::WantsPointer() const {
     MakeCurrent();
-    return ImGui::GetIO().WantCaptureMouse;
+    // A press that began on the GUI (a held button, a dragged window) stays with it. Otherwise
+    // only where the pointer is now counts: a touch lands far from where the last one left, and
+    // the GUI's own hover state still speaks of that old place.
+    if (ImGui::IsAnyItemActive()) return true;
+    for (const gui::Rect& window : windows_) {
+        if (pointer_.x >= window.x && pointer_.y >= window.y &&
+            pointer_.x < window.x + window.width && pointer_.y < window.y + window.height)
+            return true;
+    }
+    return false;
 }
 
 bool GuiLayer::WantsKeyboard() const {
@@ -171,7 +239,10 @@ bool GuiLayer::WantsKeyboard() const {
 void GuiLayer::BeginFrame(glm::vec2 outputSize, float deltaSeconds) {
     MakeCurrent();
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(std::max(outputSize.x, 1.0f), std::max(outputSize.y, 1.0f));
+    outputSize_ = glm::max(outputSize, glm::vec2(1.0f));
+    io.DisplaySize = ImVec2(outputSize_.x / scale_.x, outputSize_.y / scale_.y);
+    drawing_.clear();
+    windowsDrawing_.clear();
     io.DeltaTime = deltaSeconds > 0.0f ? deltaSeconds : 1.0f / 60.0f;
     if (!io.Fonts->IsBuilt()) io.Fonts->Build();
     ImGui::NewFrame();
@@ -183,6 +254,8 @@ void GuiLayer::EndFrame() {
     MakeCurrent();
     ImGui::Render();
     inFrame_ = false;
+    items_.swap(drawing_);
+    windows_.swap(windowsDrawing_);
 }
 
 void GuiLayer::Frame(Scene& scene, glm::vec2 outputSize, float deltaSeconds) {

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CustomRenderer.h"
 #include "engine/render/RenderLists.h"
@@ -315,6 +317,7 @@ void Renderer::Render(Scene& scene) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (Runtime::Exists()) Runtime::Current().Service<Screen>() = Screen{width, height};
     RenderScene(scene, true, width, height);
 }
 
@@ -360,10 +363,13 @@ std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& c
     });
 }
 
-std::shared_ptr<Texture> Renderer::RenderScreenToPicture(Scene& scene, int width, int height) {
+std::shared_ptr<Texture> Renderer::RenderScreenToPicture(
+    Scene& scene, int width, int height, const std::function<void(SDL_Renderer*)>& over) {
     stats_ = {};
-    return RenderIntoPicture(renderer_, width, height,
-                             [&] { RenderScene(scene, true, width, height); });
+    return RenderIntoPicture(renderer_, width, height, [&] {
+        RenderScene(scene, true, width, height);
+        if (over) over(renderer_);
+    });
 }
 
 }  // namespace engine

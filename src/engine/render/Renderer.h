@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,8 +60,10 @@ public:
     // back to the CPU.
     std::shared_ptr<Texture> RenderToPicture(Scene& scene, const Camera& camera, int width,
                                              int height);
-    // The same with overlay canvases, as the window shows it (playtest screenshots).
-    std::shared_ptr<Texture> RenderScreenToPicture(Scene& scene, int width, int height);
+    // The same with overlay canvases, as the window shows it (playtest screenshots); over draws
+    // on top before the picture is read (the debug GUI).
+    std::shared_ptr<Texture> RenderScreenToPicture(
+        Scene& scene, int width, int height, const std::function<void(SDL_Renderer*)>& over = {});
 
     // Fills a list with what a camera sees (nullptr: the overlay canvases). Exposed for tests.
     static void Collect(Scene& scene, const Camera* camera, DrawList& list);

@@ -5,6 +5,7 @@
 
 #include "ui/scene/Actors.h"
 #include "ui/window/UIManager.h"
+#include "vocabulary/ScreenState.h"
 
 #include "engine/Runtime.h"
 #include "engine/input/EventSystem.h"
@@ -39,10 +40,12 @@ engine::SceneObject* InScene(const std::string& identity) {
 
 // Waits for the object registered under an identity, or else shown in the scene under it (at
 // once when there is one).
-engine::Routine Await(const framework::Identity& identity, engine::Ref<engine::SceneObject>& out) {
+engine::Routine Await(const framework::Identity& identity, engine::Ref<engine::SceneObject>& out,
+                      float seconds = -1.0f) {
     const std::string id = identity.ID();
     auto task = framework::IdentityManager::Instance().Get(id);
-    while (true) {
+    const double until = engine::Runtime::Current().World().Clock().Now() + seconds;
+    while (seconds < 0 || engine::Runtime::Current().World().Clock().Now() < until) {
         if (task.IsCompleted() && task.Result() && task.Result()->ActiveInHierarchy()) {
             out = task.Result();
             co_return;
@@ -56,6 +59,11 @@ engine::Routine Await(const framework::Identity& identity, engine::Ref<engine::S
         co_await engine::NextFrame();
     }
 }
+
+// How long a lead-through waits for the current window's close button.
+constexpr float kCloseButtonWait = 1.0f;
+// The margin the tap area and frame leave around a target.
+constexpr float kTapMargin = 24.0f;
 
 glm::vec3 CentreOf(const engine::SceneObject& object) {
     const engine::Transform& t = object.Transform();
@@ -134,7 +142,9 @@ void ClickGuideItemView::Describe(engine::Type<ClickGuideItemView>& type) {
 }
 
 namespace {
-bool OverMain() { return ui::UIManager::CurrentWindowType() != vocabulary::WindowType::Main; }
+bool OverMain() {
+    return vocabulary::ScreenState::Current().currentWindow != vocabulary::WindowType::Main;
+}
 }  // namespace
 
 void ClickGuideItemView::PlayAnim() {
@@ -147,26 +157,33 @@ void ClickGuideItemView::PlayAnim() {
 
 engine::Routine ClickGuideItemView::Show() {
     engine::Ref<engine::SceneObject> found;
-    auto finding = Await(targetIdentity, found);
+    auto finding = Await(targetIdentity, found, untilMain ? kCloseButtonWait : -1.0f);
     co_await finding;
+    closesWindow_ = false;
+    if (!found && untilMain) {
+        // A window without a close button of its own: a tap on it closes it.
+        if (ui::UIWindow* window = ui::UIManager::CurrentWindow()) found = &window->Object();
+        closesWindow_ = true;
+        if (!found || !OverMain()) {
+            Stop();
+            co_return;
+        }
+    }
     if (!found || !guideView) co_return;
     target = found;
     GuideItem::PlayAnim();
+    // The tap area is the target and a margin around it, as the frame shows it.
     engine::Transform& own = Transform();
-    const engine::Transform& aim = found->Transform();
-    if (aim.IsRect()) {
-        const glm::vec2 seen = aim.Size() * glm::vec2(aim.LossyScale());
-        const float side = 2.0f * std::max(seen.x, seen.y);
-        const glm::vec2 parentScale(own.Parent() ? own.Parent()->LossyScale() : glm::vec3(1.0f));
-        own.SetSize(glm::vec2(side) / parentScale);
-    }
-    own.SetPosition(CentreOf(*found));
-    guideView->ShowMaskAnim(Object());
+    const engine::Rect seen = GuideView::SeenRect(*found);
+    const glm::vec3 centre(seen.Center(), 0.0f);
+    const glm::vec2 parentScale(own.Parent() ? own.Parent()->LossyScale() : glm::vec3(1.0f));
+    own.SetSize((seen.Size() + glm::vec2(2.0f * kTapMargin)) / parentScale);
+    own.SetPosition(centre);
+    guideView->ShowMaskAnim(seen);
     if (engine::SceneObject* finger = guideView->clickFinger.TryGet()) {
         finger->SetActive(true);
         fingerMove_.Kill();
-        fingerMove_ =
-            engine::Tweens::Move(finger->Transform(), CentreOf(*found), 0.5f).SetOwner(Object());
+        fingerMove_ = engine::Tweens::Move(finger->Transform(), centre, 0.5f).SetOwner(Object());
     }
 }
 
@@ -180,10 +197,15 @@ void ClickGuideItemView::StopAnim() {
 
 void ClickGuideItemView::OnPointerClick(engine::PointerEvent& event) {
     engine::SceneObject* aim = target.TryGet();
-    engine::SceneObject* handler = aim ? FirstClickHandler(*aim) : nullptr;
-    if (!handler || !IsPlaying()) return;
-    engine::Events::Execute<engine::PointerClickHandler>(
-        handler, [&event](engine::PointerClickHandler& h) { h.OnPointerClick(event); });
+    if (!aim || !IsPlaying()) return;
+    if (closesWindow_) {
+        if (ui::UIManager* manager = ui::UIManager::Instance()) manager->Back();
+    } else {
+        engine::SceneObject* handler = FirstClickHandler(*aim);
+        if (!handler) return;
+        engine::Events::Execute<engine::PointerClickHandler>(
+            handler, [&event](engine::PointerClickHandler& h) { h.OnPointerClick(event); });
+    }
     if (untilMain) {
         StartSingleRoutine("AfterTap", AfterTap());
         return;
@@ -294,15 +316,19 @@ void StoryGuideItemView::PlayAnim() {
 void TalkGuideItemView::Describe(engine::Type<TalkGuideItemView>& type) {
     type.Base<GuideItem>();
     type.Field("talkText", &TalkGuideItemView::talkText);
+    type.Field("talkOffset", &TalkGuideItemView::talkOffset, engine::Optional);
 }
 
 void TalkGuideItemView::PlayAnim() {
     GuideItem::PlayAnim();
     if (!guideView) return;
     engine::Ref<TalkGuideItemView> self(this);
-    guideView->SetTalk(talkText, [self] {
-        if (self) self->Stop();
-    });
+    guideView->SetTalk(
+        talkText,
+        [self] {
+            if (self) self->Stop();
+        },
+        talkOffset);
 }
 
 void GuideCustomer::Describe(engine::Type<GuideCustomer>& type) {

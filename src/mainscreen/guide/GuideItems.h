@@ -86,6 +86,7 @@ private:
     engine::Routine Show();
     engine::Routine AfterTap();
     engine::TweenHandle fingerMove_;
+    bool closesWindow_ = false;
 };
 
 // Shows a drag from start to end with the drag finger; the pointer gets through only at start.
@@ -136,6 +137,8 @@ public:
     static void Describe(engine::Type<TalkGuideItemView>& type);
     // A term of the texts.
     std::string talkText;
+    // Moves the bubble from its usual place, to keep what it speaks of in sight.
+    glm::vec2 talkOffset{0.0f};
     void PlayAnim() override;
 };
 

@@ -64,8 +64,19 @@ bool GuideTrigger::Play() {
     framework::GameSetting::SetTimeScale(0.0f);
     if (guideModel) guideModel->StartGuide(guideStep);
     Next();
-    if (!eventMessage.empty()) guideView->Object().SendMessage(eventMessage);
+    if (!eventMessage.empty()) SendEventMessage();
     return true;
+}
+
+// "Action" or "Action(argument)", to every component of the overlay's object that has it.
+void GuideTrigger::SendEventMessage() {
+    std::string_view name = eventMessage;
+    engine::Args args;
+    if (const size_t open = name.find('('); open != std::string_view::npos && name.back() == ')') {
+        args.emplace_back(std::string(name.substr(open + 1, name.size() - open - 2)));
+        name = name.substr(0, open);
+    }
+    guideView->Object().SendMessage(name, args);
 }
 
 void GuideTrigger::Next() {
@@ -123,7 +134,9 @@ void LevelUpGuideTrigger::Describe(engine::Type<LevelUpGuideTrigger>& type) {
 }
 
 void LevelUpGuideTrigger::OnFrame() {
-    if (isFired || !stateModel || ui::UIManager::CurrentWindowType() != WindowType::Main) return;
+    if (isFired || !stateModel ||
+        vocabulary::ScreenState::Current().currentWindow != WindowType::Main)
+        return;
     if (stateModel->Level.Value() >= level) Play();
 }
 
@@ -176,7 +189,8 @@ void AutoMergeGuideTrigger::OnElementMaxLevelUpdate() {
 bool AutoMergeGuideTrigger::OnOpenView(ui::UIWindow*) { return CheckTrigger(); }
 
 bool AutoMergeGuideTrigger::CheckTrigger() {
-    if (!flag || ui::UIManager::CurrentWindowType() != WindowType::Main || !ShopComponent) {
+    if (!flag || vocabulary::ScreenState::Current().currentWindow != WindowType::Main ||
+        !ShopComponent) {
         return false;
     }
     std::vector<int> levels;
@@ -210,7 +224,9 @@ void SuperSnacksTrigger::OnCreate() {
 }
 
 void SuperSnacksTrigger::OnFrame() {
-    if (isFired || !competitor || ui::UIManager::CurrentWindowType() != WindowType::Main) return;
+    if (isFired || !competitor ||
+        vocabulary::ScreenState::Current().currentWindow != WindowType::Main)
+        return;
     if (competitor->CanTakeReward(id)) Play();
 }
 

@@ -34,7 +34,7 @@ public:
 
     vocabulary::GuideStep guideStep = vocabulary::GuideStep::None;
     // A GuideActionScripts action (or any method of the overlay's components) run as the
-    // sequence starts.
+    // sequence starts: "CreatElement", or with one text argument "OpenUI(Store)".
     std::string eventMessage;
     int index = 0;
     bool isFired = false;
@@ -49,6 +49,7 @@ public:
 
 private:
     void End();
+    void SendEventMessage();
     engine::Ref<GuideItem> current_;
 };
 

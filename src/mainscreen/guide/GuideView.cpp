@@ -55,6 +55,7 @@ void GuideView::Describe(engine::Type<GuideView>& type) {
     type.Field("clickFinger", &GuideView::clickFinger);
     type.Field("dragFinger", &GuideView::dragFinger);
     type.Field("talkObj", &GuideView::talkObj);
+    type.Field("talkBox", &GuideView::talkBox, engine::Optional);
     type.Field("talkText", &GuideView::talkText);
     type.Field("typewriting", &GuideView::typewriting);
     type.Field("storyView", &GuideView::storyView);
@@ -79,12 +80,17 @@ bool GuideView::IsGuiding() {
 void GuideView::OnCreate() {
     UIBehaviour::OnCreate();
     State().view = this;
+    // The blocker is known before it first shows, so items can make holes in it at once.
+    if (mask) {
+        if (auto* blocker = mask->GetComponent<GuideMask>()) State().mask = blocker;
+    }
     Show(mask, false);
     Show(maskItem, false);
     Show(blackBg, false);
     Show(clickFinger, false);
     Show(dragFinger, false);
     Show(talkObj, false);
+    if (talkBox) talkHome_ = talkBox->Transform().LocalPosition();
     if (storyView) storyView->Object().SetActive(false);
 
     auto config = ui::GuideConfig::Load();
@@ -126,8 +132,9 @@ void GuideView::StartGuide(vocabulary::GuideStep step) {
 
 void GuideView::ShowBlocker(bool on) { Show(mask, on); }
 
-void GuideView::SetTalk(const std::string& term, std::function<void()> callBack) {
+void GuideView::SetTalk(const std::string& term, std::function<void()> callBack, glm::vec2 offset) {
     if (!talkObj) return;
+    if (talkBox) talkBox->Transform().SetLocalPosition(talkHome_ + glm::vec3(offset, 0.0f));
     talkObj->SetActive(true);
     if (talkText) talkText->SetText("");
     waitTalk = true;
@@ -153,18 +160,51 @@ void GuideView::OnClickTalkMask() {
     if (callBack) callBack();
 }
 
-void GuideView::ShowMaskAnim(engine::SceneObject& target) {
+void GuideView::ShowMaskAnim(engine::SceneObject& target) { ShowMaskAnim(SeenRect(target)); }
+
+void GuideView::ShowMaskAnim(const engine::Rect& world) {
     if (!maskItem) return;
     engine::Transform& frame = maskItem->Transform();
-    frame.SetSize(target.Transform().Size() * glm::vec2(target.Transform().LossyScale()) /
-                  glm::vec2(frame.Parent() ? frame.Parent()->LossyScale() : glm::vec3(1.0f)));
-    const engine::Rect rect = target.Transform().LocalRect();
-    frame.SetPosition(target.Transform().TransformPoint(glm::vec3(rect.Center(), 0.0f)));
+    const glm::vec2 parentScale(frame.Parent() ? frame.Parent()->LossyScale() : glm::vec3(1.0f));
+    frame.SetSize(world.Size() / parentScale);
+    frame.SetPosition(glm::vec3(world.Center(), 0.0f));
     frame.SetLocalScale(glm::vec3(kFrameStartScale));
     maskItem->SetActive(true);
     frameTween_.Kill();
     frameTween_ = engine::Tweens::Scale(frame, 1.0f, frameSeconds).SetOwner(*maskItem);
     UpdateDark();
+}
+
+engine::Rect GuideView::SeenRect(const engine::SceneObject& target) {
+    bool any = false;
+    engine::Rect seen;
+    auto add = [&](const engine::SceneObject& object) {
+        glm::vec3 corners[4];
+        object.Transform().WorldCorners(corners);
+        for (const glm::vec3& corner : corners) {
+            const glm::vec2 p(corner);
+            seen.min = any ? glm::min(seen.min, p) : p;
+            seen.max = any ? glm::max(seen.max, p) : p;
+            any = true;
+        }
+    };
+    std::vector<const engine::SceneObject*> open{&target};
+    while (!open.empty()) {
+        const engine::SceneObject* object = open.back();
+        open.pop_back();
+        if (!object->ActiveInHierarchy()) continue;
+        const auto* graphic = object->GetComponent<engine::Graphic>();
+        if (graphic && graphic->Enabled() && graphic->Alpha() > 0 && object->Transform().IsRect()) {
+            add(*object);
+        }
+        for (const engine::SceneObject* child : object->Children()) open.push_back(child);
+    }
+    if (!any && target.Transform().IsRect()) add(target);
+    if (!any) {
+        const glm::vec2 at(target.Transform().Position());
+        seen = {at, at};
+    }
+    return seen;
 }
 
 void GuideView::HideMaskAnim() {

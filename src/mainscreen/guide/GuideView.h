@@ -56,6 +56,8 @@ public:
     engine::Ref<engine::SceneObject> clickFinger;
     engine::Ref<engine::SceneObject> dragFinger;
     engine::Ref<engine::SceneObject> talkObj;
+    // The part of the talk that a talk item may move (portrait and bubble), or none.
+    engine::Ref<engine::SceneObject> talkBox;
     engine::Ref<engine::Text> talkText;
     engine::Ref<ui::TypewritingEffect> typewriting;
     engine::Ref<StoryView> storyView;
@@ -80,9 +82,16 @@ public:
     void SetCurrentGuide(GuideItem* item);
 
     void StartGuide(vocabulary::GuideStep step);
-    void SetTalk(const std::string& term, std::function<void()> callBack);
+    // Says a term in the talk bubble, moved by offset from its authored place.
+    void SetTalk(const std::string& term, std::function<void()> callBack,
+                 glm::vec2 offset = glm::vec2(0.0f));
     void OnClickTalkMask();
     void ShowMaskAnim(engine::SceneObject& target);
+    // Frames a world rectangle.
+    void ShowMaskAnim(const engine::Rect& world);
+    // The world rectangle that a target's visible graphics cover (its own rectangle when it
+    // draws nothing).
+    static engine::Rect SeenRect(const engine::SceneObject& target);
     void HideMaskAnim();
     // The darkening over the whole screen while an item wants it and no frame shows.
     void SetDark(bool on);
@@ -93,6 +102,7 @@ private:
     void UpdateDark();
     engine::Ref<GuideItem> currentGuide_;
     bool darkWanted_ = false;
+    glm::vec3 talkHome_{0.0f};
     engine::TweenHandle frameTween_;
     engine::RoutineHandle talkRoutine_;
 };

@@ -31,6 +31,14 @@ MobileAdsSdk::Reports PostedReports(Unit* unit) {
     return reports;
 }
 
+// A rewarded video's report that first names itself in the plain log, on the reporting thread.
+std::function<void()> Named(const char* name, std::function<void()> step) {
+    return [name, step = std::move(step)] {
+        engine::Log::Info("{}", name);
+        step();
+    };
+}
+
 }  // namespace
 
 // ---- mobile ads ----
@@ -65,27 +73,20 @@ void AdMobSourceRewardedVideo::Request() {
     _rewardedVideo = MobileAds().CreateRewardedAd(UnitID());
     MobileAdsSdk::Reports reports = PostedReports(this);
     const MainThread::Poster post = MainThread::CurrentPoster();
-    // Each report first names itself in the plain log, on the reporting thread.
-    auto named = [](const char* name, std::function<void()> step) {
-        return [name, step] {
-            engine::Log::Info("{}", name);
-            step();
-        };
-    };
-    reports.loaded = named("OnAdLoaded", reports.loaded);
+    reports.loaded = Named("OnAdLoaded", reports.loaded);
     auto failed = reports.failedToLoad;
     reports.failedToLoad = [failed](const std::string& m) {
         engine::Log::Info("OnAdFailedToLoad");
         failed(m);
     };
-    reports.opening = named("OnAdOpening", reports.opening);
-    reports.closed = named("OnAdClosed", reports.closed);
+    reports.opening = Named("OnAdOpening", reports.opening);
+    reports.closed = Named("OnAdClosed", reports.closed);
     reports.failedToShow = [post, this](const std::string& m) {
         engine::Log::Info("OnAdFailedToShow");
         post([this, m] { FailedToShow(m); });
     };
     reports.earnedReward =
-        named("OnUserEarnedReward", [post, this] { post([this] { Rewarded(); }); });
+        Named("OnUserEarnedReward", [post, this] { post([this] { Rewarded(); }); });
     _rewardedVideo->Subscribe(std::move(reports));
     _rewardedVideo->Load();
 }
@@ -121,9 +122,7 @@ void FaceBookSourceBanner::Show(ADCallback) {
     AudienceAdsSdk::Callbacks callbacks;
     callbacks.loaded = [this] {
         _bannerView->Show();
-        OnLoaded(true);
-        if (LoadCallback()) LoadCallback()(true);
-        Log("Load Success");
+        Loaded();
     };
     callbacks.failed = [this](const std::string& m) { BannerFailed(m); };
     callbacks.impression = [this] { Shown(); };
@@ -166,21 +165,15 @@ void FaceBookSourceRewardedVideo::Request() {
     Reset();
     _rewardedVideo = Audience().CreateRewardedVideo(UnitID());
     _rewardedVideo->Register(*obj);
-    auto named = [](const char* name, std::function<void()> step) {
-        return [name, step] {
-            engine::Log::Info("{}", name);
-            step();
-        };
-    };
     AudienceAdsSdk::Callbacks callbacks;
-    callbacks.loaded = named("OnAdLoaded", [this] { Loaded(); });
+    callbacks.loaded = Named("OnAdLoaded", [this] { Loaded(); });
     callbacks.failed = [this](const std::string& m) {
         engine::Log::Info("OnAdFailedToLoad");
         FailedToLoad(m);
     };
-    callbacks.impression = named("OnAdOpening", [this] { Shown(); });
-    callbacks.closed = named("OnAdClosed", [this] { Closed(); });
-    callbacks.complete = named("OnUserEarnedReward", [this] { Rewarded(); });
+    callbacks.impression = Named("OnAdOpening", [this] { Shown(); });
+    callbacks.closed = Named("OnAdClosed", [this] { Closed(); });
+    callbacks.complete = Named("OnUserEarnedReward", [this] { Rewarded(); });
     _rewardedVideo->SetCallbacks(std::move(callbacks));
     _rewardedVideo->Load();
 }

@@ -1,5 +1,6 @@
 #include "services/core/Backends.h"
 
+#include "services/desktop/ControllerVibrator.h"
 #include "services/desktop/DesktopAnalytics.h"
 #include "services/desktop/DesktopJavaVm.h"
 #include "services/desktop/DesktopMediationSdk.h"
@@ -60,6 +61,9 @@ UrlHandler& Backends::Urls() {
 }
 ShareSdk& Backends::Share() {
     return Made(share_, [] { return std::make_shared<DesktopShareSdk>(); });
+}
+Vibrator& Backends::Vibration() {
+    return Made(vibrator_, [] { return std::make_shared<ControllerVibrator>(); });
 }
 
 std::string Backends::DeviceUniqueIdentifier() {

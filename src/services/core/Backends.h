@@ -22,6 +22,7 @@ class AnalyticsBackend;
 class JavaVm;
 class UrlHandler;
 class ShareSdk;
+class Vibrator;
 
 class Backends {
 public:
@@ -46,6 +47,7 @@ public:
     JavaVm& Java();
     UrlHandler& Urls();
     ShareSdk& Share();
+    Vibrator& Vibration();
     // Empty until the app sets it: nothing can be captured without a renderer.
     const CameraRenderer& RenderCamera() const { return renderCamera_; }
     const ScreenRenderer& RenderScreen() const { return renderScreen_; }
@@ -65,6 +67,7 @@ public:
     void SetJava(std::shared_ptr<JavaVm> java) { java_ = std::move(java); }
     void SetUrls(std::shared_ptr<UrlHandler> urls) { urls_ = std::move(urls); }
     void SetShare(std::shared_ptr<ShareSdk> share) { share_ = std::move(share); }
+    void SetVibration(std::shared_ptr<Vibrator> vibrator) { vibrator_ = std::move(vibrator); }
     void SetRenderCamera(CameraRenderer render) { renderCamera_ = std::move(render); }
     void SetRenderScreen(ScreenRenderer render) { renderScreen_ = std::move(render); }
 
@@ -78,6 +81,7 @@ private:
     std::shared_ptr<JavaVm> java_;
     std::shared_ptr<UrlHandler> urls_;
     std::shared_ptr<ShareSdk> share_;
+    std::shared_ptr<Vibrator> vibrator_;
     CameraRenderer renderCamera_;
     ScreenRenderer renderScreen_;
     std::function<void()> quit_;

@@ -26,24 +26,18 @@ void GuideModel::Init() {
     Module::Init();
     const auto* info = engine::Runtime::Current().Types().FindEnum<vocabulary::GuideStep>();
     if (!info) return;
-    if (framework::GameSetting::openGuide()) {
-        for (const std::string& name : framework::GameSetting::State().guidesDone) {
-            const auto value = info->Parse(name);
-            if (!value) {
-                engine::Log::Error("'{}' is no guide step", name);
-                continue;
-            }
-            if (!IsFinished(static_cast<vocabulary::GuideStep>(*value))) finished.push_back(name);
+    for (const std::string& name : framework::GameSetting::State().guidesDone) {
+        const auto value = info->Parse(name);
+        if (!value) {
+            engine::Log::Error("'{}' is no guide step", name);
+            continue;
         }
-        return;
-    }
-    for (const auto& [name, value] : info->values) {
-        const auto step = static_cast<vocabulary::GuideStep>(value);
-        if (step != vocabulary::GuideStep::None && !IsFinished(step)) finished.push_back(name);
+        if (!IsFinished(static_cast<vocabulary::GuideStep>(*value))) finished.push_back(name);
     }
 }
 
 bool GuideModel::IsFinished(vocabulary::GuideStep step) const {
+    if (!framework::GameSetting::openGuide()) return true;
     const std::string name = NameOf(step);
     return !name.empty() && std::find(finished.begin(), finished.end(), name) != finished.end();
 }

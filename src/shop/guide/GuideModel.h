@@ -14,9 +14,10 @@ class GuideModel : public framework::Module {
 public:
     static void Describe(engine::Type<GuideModel>& type);
 
-    // With the guide switched off (GameSetting::openGuide) every sequence counts as finished, so
-    // the game saves and nothing waits for a lesson.
+    // A new game starts with the steps of GameSetting's guidesDone finished (a tester's shortcut).
     void Init() override;
+    // With the guide switched off (GameSetting::openGuide) every sequence counts as finished, so
+    // the game saves and nothing waits for a lesson; the save's list stays as it was.
     bool IsFinished(vocabulary::GuideStep step) const;
     bool StartGuide(vocabulary::GuideStep step);
     void SetCurrentIndex(int index);

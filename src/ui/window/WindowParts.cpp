@@ -7,6 +7,8 @@
 #include "shop/components/UnLockComponent.h"
 #include "shop/model/StateModel.h"
 
+#include "kit/ui/UIHelpers.h"
+
 #include "vocabulary/Events.h"
 
 #include "engine/scene/SceneObject.h"
@@ -228,7 +230,7 @@ void GreySpriteToggle::SetValue(bool grey) {
         normal_ = own->Material();
         remembered_ = true;
     }
-    own->SetMaterial(grey ? engine::Material::Grey : normal_);
+    kit::UIGrey::SetGreyMaterail(*own, grey, normal_);
 }
 
 void GreySpriteToggle::SetValue(engine::SceneObject& obj, bool grey) {

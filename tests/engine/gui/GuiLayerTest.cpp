@@ -47,6 +47,8 @@ TEST(GuiLayer, HooksDrawChineseLabelsTakeClicksAndRenderHeadless) {
     gui.FeedPointer(button, false);
     gui.Frame(run.World(), size, 1 / 60.0f);
     EXPECT_EQ(panel->clicks, 1);
+    gui.FeedPointer({390, 290}, true);
+    EXPECT_FALSE(gui.WantsPointer()) << "a touch far from the GUI is the game's at once";
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

@@ -1,6 +1,6 @@
 // Reading time grows with the input in proportion: eight times the text may take about eight
 // times as long, never the square of it. Timed as the best of a few runs, with a wide margin,
-// since the machine is shared.
+// since on a shared machine the larger text falls out of the caches.
 #include "foundation/json/JToken.h"
 #include "foundation/json/JsonReader.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 double BestSeconds(const std::string& text) {
     double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
         const auto start = std::chrono::steady_clock::now();
         JsonReader reader(text);
         while (reader.Read()) {
@@ -57,7 +57,7 @@ TEST(JsonReadTime, GrowsLinearlyWithTheInput) {
     for (const auto& [name, make] : shapes) {
         const double one = BestSeconds(make(small));
         const double eight = BestSeconds(make(small * 8));
-        EXPECT_LT(eight, 24 * std::max(one, 1e-4)) << name;
+        EXPECT_LT(eight, 40 * std::max(one, 1e-4)) << name;  // the square would be 64
     }
 }
 

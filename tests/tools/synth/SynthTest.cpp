@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Loudness.h"
+#include "NoteRenderer.h"
 #include "Renderer.h"
 #include "ScoreError.h"
 #include "ScoreParser.h"
@@ -18,6 +19,20 @@ using namespace synth;
 namespace {
 
 Audio RenderText(const std::string& text) { return Renderer::Render(ScoreParser::Parse(text)); }
+
+Score LoadScore(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ScoreParser::Parse(text.str());
+}
+
+double MaxAbs(const std::vector<float>& samples, size_t first, size_t count) {
+    double peak = 0.0;
+    for (size_t i = first; i < std::min(first + count, samples.size()); ++i)
+        peak = std::max(peak, std::abs(1.0 * samples[i]));
+    return peak;
+}
 
 double MaxAbs(const Audio& audio, size_t firstFrame, size_t frames) {
     double peak = 0.0;
@@ -227,5 +242,43 @@ TEST(SynthAssets, EveryClipAndMusicTheGamePlaysRendersCleanly) {
         ExpectSeamlessMusic(audio, name);
         EXPECT_GE(audio.Seconds(), 30.0) << name;
         EXPECT_LE(audio.Seconds(), 40.0) << name;
+    }
+}
+
+// A merge is felt as much as heard: its first 10 ms carry a tick nearly as loud as anything in the
+// clip, and even the tick rises from silence instead of jumping.
+TEST(SynthAssets, TheMergeOpensWithAClickThatRisesFromSilence) {
+    const Audio merge = Renderer::Render(
+        LoadScore(std::filesystem::path(SNACK_AUDIO_SOURCE_DIR) / "clips/合成.score"));
+    const size_t ms = static_cast<size_t>(merge.sampleRate / 1000);
+    const double peak = Loudness::Peak(merge);
+    const double opening = MaxAbs(merge, 0, 10 * ms);
+    EXPECT_GE(opening, 0.8 * peak);
+    size_t onset = 0;
+    while (onset < merge.Frames() && std::abs(merge.At(onset, 0)) < 0.001 * peak) ++onset;
+    EXPECT_LT(MaxAbs(merge, onset, ms / 4), 0.25 * opening) << "the first quarter millisecond";
+}
+
+// Every struck note of the musics starts at zero, rises within its first milliseconds and stands
+// out from the level it then holds, so that a tune is heard as notes and not as a smear. Pads
+// (slow attacks) swell on purpose and are left out.
+TEST(SynthAssets, EveryStruckNoteOfTheMusicsHasAnOnset) {
+    constexpr double kStruck = 0.02;  // seconds of attack
+    for (const char* name : {"Normal", "Charm", "Heart"}) {
+        const Score score = LoadScore(std::filesystem::path(SNACK_AUDIO_SOURCE_DIR) / "bgms" /
+                                      (std::string(name) + ".score"));
+        for (const Instrument& instrument : score.instruments) {
+            if (instrument.envelope.attack >= kStruck) continue;
+            const NoteRenderer renderer(instrument, Renderer::kSampleRate);
+            Note note;
+            note.pitch = note.endPitch = instrument.wave == Wave::Triangle ? 48 : 72;
+            const std::vector<float> samples = renderer.Render(note, score.SecondsPerBeat(), 1);
+            const size_t ms = Renderer::kSampleRate / 1000;
+            const double early = MaxAbs(samples, 0, 30 * ms);
+            const std::string what = std::string(name) + " " + instrument.name;
+            EXPECT_LT(std::abs(samples[0]), 1e-3) << what;
+            EXPECT_LT(MaxAbs(samples, 0, ms / 4), 0.3 * early) << what << ": a step, not a rise";
+            EXPECT_GE(early, 1.5 * MaxAbs(samples, 100 * ms, 20 * ms)) << what << ": no onset";
+        }
     }
 }

@@ -359,6 +359,20 @@ def floor(t):
 RUNNER = "M190 50V222Q190 290 258 290H942Q1010 290 1010 358V572Q1010 640 942 640H0"
 
 
+# (x, y, heading in degrees) of each print, walking from the door to the checkout
+PAW_TRAIL = [(178, 110, 90), (202, 170, 90), (330, 278, 0), (420, 302, 0), (700, 278, 0),
+             (790, 302, 0), (998, 400, 90), (1022, 500, 90), (860, 628, 180), (770, 652, 180),
+             (460, 628, 180), (370, 652, 180), (150, 628, 180)]
+
+
+def paw(x, y, heading, colour):
+    toes = "".join(f'<ellipse cx="{tx}" cy="{ty}" rx="4.2" ry="5.4" transform="rotate({r} {tx} {ty})"/>'
+                   for tx, ty, r in ((-9, -8, -25), (-3, -13, -8), (4, -13, 8), (10, -8, 25)))
+    return (f'<g transform="translate({x} {y}) rotate({heading + 90})" fill="{colour}" stroke="none" '
+            f'opacity="0.8"><path d="M0 -3C7 -3 11 4 10 8C9 12 4 11 0 11C-4 11 -9 12 -10 8'
+            f'C-11 4 -7 -3 0 -3Z"/>{toes}</g>')
+
+
 def carpet(t):
     edge, band, inner = t["run"]
     b = [f'<path d="{RUNNER}" fill="none" stroke="{edge}" stroke-width="100"/>',
@@ -383,8 +397,13 @@ def carpet(t):
           'stroke-width="3" opacity="0.7"/>',
           '<path d="M126 32H170" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.75"/>',
           ornament(t, 190, 56, 1.0)]
-    for x, y in ((190, 170), (600, 290), (1010, 465), (520, 640), (120, 640)):
-        b.append(ornament(t, x, y, 1.5))
+    if t["name"] == "sunny":
+        # the sunny runner carries a trail of soft paw prints instead of badges
+        for x, y, a in PAW_TRAIL:
+            b.append(paw(x, y, a, "#F2A27E"))
+    else:
+        for x, y in ((190, 170), (600, 290), (1010, 465), (520, 640), (120, 640)):
+            b.append(ornament(t, x, y, 1.5))
     return svg(1080, 710, common_defs(t), b)
 
 
