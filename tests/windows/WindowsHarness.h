@@ -41,11 +41,11 @@ inline engine::Runtime::Options GameOptions() {
     return options;
 }
 
-struct GameRun {
+struct WindowsRun {
     engine::Runtime runtime{GameOptions()};
     ui::UIManager* manager = nullptr;
 
-    GameRun() {
+    WindowsRun() {
         engine::Log::SetQuiet(true);
         engine::TypeRegistry& types = runtime.Types();
         engine::RegisterEngineTypes(types);
@@ -69,7 +69,7 @@ struct GameRun {
         manager = ui::UIManager::Instance();
         Frame();
     }
-    ~GameRun() {
+    ~WindowsRun() {
         engine::StopEngineServices();
         engine::Log::SetQuiet(false);
     }
