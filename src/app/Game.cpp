@@ -94,6 +94,7 @@ void Game::MakeRun() {
     run_ = std::make_unique<engine::Runtime>(options);
     // Without the guide every sequence counts as finished (GuideModel::Init).
     if (setup_.options.noGuide) framework::GameSetting::openGuide() = false;
+    framework::GameSetting::State().guidesDone = setup_.options.guideDone;
     RegisterAllTypes(run_->Types());
     JoinShopHooks();
     Restarter& restarter = run_->Service<Restarter>();

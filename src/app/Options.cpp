@@ -18,8 +18,8 @@ constexpr const char* kGameUsage =
 
 constexpr const char* kPlaytestUsage =
     "usage: playtest [--data-dir DIR] [--seed N] [--clock 2027-01-04T09:00:00] [--size 540x960]\n"
-    "                [--debug] [--no-guide] [--no-ads] [--realtime] [--save FILE]\n"
-    "                [--days-go-on] [--tolerate TEXT]...\n"
+    "                [--debug] [--no-guide] [--guide-done STEP]... [--no-ads] [--realtime]\n"
+    "                [--save FILE] [--days-go-on] [--tolerate TEXT]...\n"
     "                SCRIPT   (SCRIPT \"-\" is standard input)\n"
     "  --realtime   after start-up, frames keep to the wall clock and the device clock\n"
     "               to the system's\n"
@@ -81,6 +81,10 @@ ParseResult ParsePlaytestOptions(const std::vector<std::string>& args) {
             options.debug = true;
         } else if (a == "--no-guide") {
             options.noGuide = true;
+        } else if (a == "--guide-done") {
+            const std::string* v = value("step");
+            if (!v) return Bad("--guide-done needs a guide step", kPlaytestUsage);
+            options.guideDone.push_back(*v);
         } else if (a == "--no-ads") {
             options.noAds = true;
         } else if (a == "--realtime") {

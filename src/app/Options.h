@@ -18,6 +18,7 @@ struct Options {
     int width = 540;
     int height = 960;
     bool noGuide = false;
+    std::vector<std::string> guideDone;  // guide steps finished from the start
     bool noAds = false;
     // Frames follow the wall clock (and the device clock the system's) instead of running ahead.
     bool realtime = false;

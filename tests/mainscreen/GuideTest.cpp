@@ -16,18 +16,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace mainscreen;
 using vocabulary::GuideStep;
 
 namespace {
 
-// The shipped overlay on a new game whose first lesson is already done, so that no trigger but
-// the test's own plays.
+// The shipped overlay on a new game whose first lesson is already done, with the later lessons'
+// triggers taken away, so that no trigger but the test's own plays.
 struct Guide : ::testing::Test {
     test::MainScreenRun run;
     shop::GuideModel* model = nullptr;
     GuideView* view = nullptr;
+    std::vector<GuideStep> shipped;
 
     void SetUp() override {
         model = framework::ModuleManager::Instance().GetModule<shop::GuideModel>().get();
@@ -36,6 +38,12 @@ struct Guide : ::testing::Test {
         ASSERT_NE(made, nullptr);
         view = made->GetComponent<GuideView>();
         ASSERT_NE(view, nullptr);
+        // The shipped later lessons would wait for their own moments; the tests place their own.
+        for (auto& [step, trigger] : view->dic_triggers) {
+            shipped.push_back(step);
+            if (trigger) run.runtime.World().Destroy(trigger->Object());
+        }
+        view->dic_triggers.clear();
         run.Frames(1);
     }
 
@@ -69,7 +77,8 @@ constexpr std::string_view kEmpty =
     R"xml(<Object name="Nothing"><GuideTrigger eventMessage="OpenUI(NoSuchWindow)"/></Object>)xml";
 
 TEST_F(Guide, TheFirstFinishedStepGetsNoTriggerAndTheOthersNoneWithoutATemplate) {
-    EXPECT_TRUE(view->dic_triggers.empty());
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), GuideStep::StartGuide), 0);
+    EXPECT_EQ(shipped.size(), 9u) << "every later lesson has its template";
     EXPECT_FALSE(view->mask->ActiveSelf());
     EXPECT_FALSE(GuideView::IsGuiding());
 }

@@ -83,7 +83,7 @@ TEST(SigninValues, HoursForTimeCountsForDiamondsAndBoxes) {
 }
 
 struct Windows : ::testing::Test {
-    test::GameRun game;
+    test::WindowsRun game;
     shop::RewardComponent& rewards = game.Com<shop::RewardComponent>();
     shop::StateModel& state = game.State();
 };

@@ -217,6 +217,12 @@ bool Autoplay::FollowGuide() {
         last_ = "tap where the guide's finger points";
         return hands_.tapAt(Centre(click->Object()));
     }
+    // A frame that hands a tap to what lies under it.
+    if (item && item->Object().GetComponent<mainscreen::ClickEndGuideTrigger>() &&
+        item->Object().ActiveInHierarchy()) {
+        last_ = "tap the guide's frame";
+        return hands_.tapAt(Centre(item->Object()));
+    }
     if (auto* drag = dynamic_cast<mainscreen::DragGuideItemView*>(item);
         drag && drag->start && drag->end && drag->fingerAnimator &&
         drag->fingerAnimator->IsPlaying()) {

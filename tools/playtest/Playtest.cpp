@@ -404,12 +404,17 @@ std::string Playtest::State() {
 }
 
 bool Playtest::Give(const Command& c, std::string& error) {
-    double level = 0;
-    if (c.args.size() != 1 || !Seconds(c.args[0], level)) {
-        error = "usage: give LEVEL";
+    double amount = 0;
+    if (c.args.size() == 2 && Seconds(c.args[1], amount)) {
+        if (!GiveResource(c.args[0], amount, error)) return false;
+        Step();
+        return true;
+    }
+    if (c.args.size() != 1 || !Seconds(c.args[0], amount)) {
+        error = "usage: give LEVEL, or give money|diamonds|exp AMOUNT";
         return false;
     }
-    if (!GiveSnack(static_cast<int>(level), error)) return false;
+    if (!GiveSnack(static_cast<int>(amount), error)) return false;
     Step();
     return true;
 }
@@ -877,6 +882,17 @@ bool Playtest::Expect(const Command& c, std::string& error) {
         if (op == ">=") return x >= y;
         return false;
     };
+    if (op == "has") {
+        // A list holds the value as one of its entries.
+        const bool listed =
+            actual.starts_with('[') && (actual.find("\"" + wanted + "\"") != std::string::npos ||
+                                        actual.find("[" + wanted + "]") != std::string::npos ||
+                                        actual.find("[" + wanted + ",") != std::string::npos ||
+                                        actual.find("," + wanted + ",") != std::string::npos ||
+                                        actual.find("," + wanted + "]") != std::string::npos);
+        if (!listed) error = fmt::format("{} is {}, which has no {}", c.args[0], actual, wanted);
+        return listed;
+    }
     if (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">=") {
         error = fmt::format("unknown comparison '{}'", op);
         return false;

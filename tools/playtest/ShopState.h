@@ -35,4 +35,8 @@ bool GiveSnack(int level, std::string& error);
 // False with a reason when no shop is open.
 bool CrowdShop(std::string& error);
 
+// Gives the player `amount` of "money", "diamonds" or "exp" (experience, which raises the player's
+// level as play would). False with a reason when it cannot.
+bool GiveResource(const std::string& kind, double amount, std::string& error);
+
 }  // namespace playtest

@@ -1,7 +1,9 @@
 // The game's switches and the time scale of the game's model. Everything here belongs to the run.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace framework {
 
@@ -11,6 +13,8 @@ struct GameSettingState {
     bool isDebug = false;
     bool showFinger = true;
     float timeScale = 1.0f;
+    // Guide steps a new game counts as finished from the start (a tester's shortcut).
+    std::vector<std::string> guidesDone;
 };
 
 namespace GameSetting {

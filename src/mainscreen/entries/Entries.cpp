@@ -75,6 +75,8 @@ engine::Routine UnLockTriggerView::Play(std::shared_ptr<shop::UnLockData> data) 
             length = anim->CurrentStateLength();
     }
     co_await engine::Wait(length);
+    // The unlock's own lesson follows it, so it is told only once no other lesson shows.
+    co_await engine::WaitWhile([] { return vocabulary::ScreenState::Current().guiding; });
     if (!self) co_return;
     Dispatch(vocabulary::ViewEvent::OnNewUIOpen, {data});
     if (animtor) animtor->SetActive(false);

@@ -5,6 +5,7 @@
 #include "vocabulary/Events.h"
 
 #include "engine/Runtime.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
@@ -20,6 +21,20 @@ std::string_view NameOf(vocabulary::GuideStep step) {
 void GuideModel::Describe(engine::Type<GuideModel>& type) {
     type.Base<framework::Module>();
     type.Serialize("finished", &GuideModel::finished);
+}
+
+void GuideModel::Init() {
+    Module::Init();
+    const auto* info = engine::Runtime::Current().Types().FindEnum<vocabulary::GuideStep>();
+    if (!info) return;
+    for (const std::string& name : framework::GameSetting::State().guidesDone) {
+        const auto value = info->Parse(name);
+        if (!value) {
+            engine::Log::Error("'{}' is no guide step", name);
+            continue;
+        }
+        if (!IsFinished(static_cast<vocabulary::GuideStep>(*value))) finished.push_back(name);
+    }
 }
 
 bool GuideModel::IsFinished(vocabulary::GuideStep step) const {

@@ -14,6 +14,8 @@ class GuideModel : public framework::Module {
 public:
     static void Describe(engine::Type<GuideModel>& type);
 
+    // A new game starts with the steps of GameSetting's guidesDone finished (a tester's shortcut).
+    void Init() override;
     // With the guide switched off (GameSetting::openGuide) every sequence counts as finished, so
     // the game saves and nothing waits for a lesson; the save's list stays as it was.
     bool IsFinished(vocabulary::GuideStep step) const;

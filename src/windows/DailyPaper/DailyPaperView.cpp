@@ -1,6 +1,7 @@
 #include "windows/DailyPaper/DailyPaperView.h"
 
 #include "engine/types/Fields.h"
+#include "mainscreen/guide/GuideView.h"
 
 #include "ui/audio/AudioManager.h"
 #include "ui/config/Configs.h"
@@ -150,6 +151,10 @@ void DailyPaperView::OnShow() {
         CurCompetitor = rivals ? rivals->At(0) : nullptr;
     }
     UpdateView();
+    // The first paper explains itself.
+    if (mainscreen::GuideView* guide = mainscreen::GuideView::Instance()) {
+        guide->StartGuide(vocabulary::GuideStep::DailyPaperGuide);
+    }
 }
 
 void DailyPaperView::RefreshView() {
