@@ -83,7 +83,7 @@ TEST(SigninValues, HoursForTimeCountsForDiamondsAndBoxes) {
 }
 
 struct Windows : ::testing::Test {
-    test::WindowsRun game;
+    test::GameRun game;
     shop::RewardComponent& rewards = game.Com<shop::RewardComponent>();
     shop::StateModel& state = game.State();
 };

@@ -105,17 +105,17 @@ std::string ShopStateKeys() {
 }
 
 std::optional<Progress> ShopProgress() {
-    auto state = Loaded<shop::StateModel>();
+    auto state = framework::ModuleManager::Loaded<shop::StateModel>();
     auto room = shop::CurrentShop();
     auto shopComponent = room ? room->GetComponent<shop::ShopComponent>() : nullptr;
     if (!state || !shopComponent) return std::nullopt;
-    auto game = Loaded<shop::GameModel>();
+    auto game = framework::ModuleManager::Loaded<shop::GameModel>();
     return Progress{state->TotleMoney.Value(), shopComponent->SnackLevelRecord.Value(),
                     game && game->dayState == shop::GameModel::DayState::Ending};
 }
 
 bool BeginNextDay() {
-    auto game = Loaded<shop::GameModel>();
+    auto game = framework::ModuleManager::Loaded<shop::GameModel>();
     return game && game->NextDay();
 }
 
@@ -191,35 +191,37 @@ bool CrowdShop(std::string& error) {
     for (int id = 1; id <= 6; ++id) buffs->AddBuff(id);
     auto& events = framework::EventManager::Instance();
     for (int i = 0; i < 10; ++i) events.Dispatch(vocabulary::GameEvent::OnAddCustomer);
+    return true;
+}
 
-    bool GiveResource(const std::string& kind, double amount, std::string& error) {
-        auto state = Loaded<shop::StateModel>();
-        auto room = shop::CurrentShop();
-        auto shopComponent = room ? room->GetComponent<shop::ShopComponent>() : nullptr;
-        if (!state || !shopComponent) {
-            error = "no shop is open";
-            return false;
-        }
-        if (amount < 0) {
-            error = "the amount must not be negative";
-            return false;
-        }
-        if (kind == "money") {
-            state->AddMoney(amount);
-        } else if (kind == "diamonds") {
-            state->AddDiamond(static_cast<int64_t>(amount));
-        } else if (kind == "exp") {
-            // A level-up keeps what is left over; adding nothing more spends it on the next levels.
-            shopComponent->AddExp(amount);
-            for (int level = 0; level != state->Level;) {
-                level = state->Level;
-                shopComponent->AddExp(0);
-            }
-        } else {
-            error = fmt::format("'{}' cannot be given: money, diamonds or exp", kind);
-            return false;
-        }
-        return true;
+bool GiveResource(const std::string& kind, double amount, std::string& error) {
+    auto state = framework::ModuleManager::Loaded<shop::StateModel>();
+    auto room = shop::CurrentShop();
+    auto shopComponent = room ? room->GetComponent<shop::ShopComponent>() : nullptr;
+    if (!state || !shopComponent) {
+        error = "no shop is open";
+        return false;
     }
+    if (amount < 0) {
+        error = "the amount must not be negative";
+        return false;
+    }
+    if (kind == "money") {
+        state->AddMoney(amount);
+    } else if (kind == "diamonds") {
+        state->AddDiamond(static_cast<int64_t>(amount));
+    } else if (kind == "exp") {
+        // A level-up keeps what is left over; adding nothing more spends it on the next levels.
+        shopComponent->AddExp(amount);
+        for (int level = 0; level != state->Level;) {
+            level = state->Level;
+            shopComponent->AddExp(0);
+        }
+    } else {
+        error = fmt::format("'{}' cannot be given: money, diamonds or exp", kind);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace playtest
