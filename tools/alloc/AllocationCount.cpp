@@ -10,6 +10,8 @@ namespace {
 std::atomic<uint64_t> allocations{0};
 thread_local bool tracing = false;
 
+#ifndef __SANITIZE_ADDRESS__
+// Only the replaced operators below count; an address-sanitized build keeps its own allocator.
 void Counted() {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (!tracing) return;
@@ -21,6 +23,7 @@ void Counted() {
     backtrace_symbols_fd(frames, depth, STDERR_FILENO);
     tracing = true;
 }
+#endif
 }  // namespace
 
 namespace alloc {
