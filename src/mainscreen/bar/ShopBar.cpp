@@ -188,9 +188,10 @@ void ShopBarItem::UpdateView() {
     } else {
         auto info = StoreComponent->CurrentInfo();
         if (tagSprite && info && info->DiscountVo) {
+            // The card wears the discount badge of the store's level, as the store's cards do.
             Show(tagSprite, true);
-            tagSprite->SetSprite(
-                ui::SpriteConfig::Load("Sprites/Technology/" + info->DiscountVo->TagName()));
+            if (auto sprites = ui::SpriteConfig::Instance())
+                sprites->SetSprite(tagSprite.TryGet(), *info->DiscountVo);
         }
         Show(cost, true);
         if (cost) cost->SetValue(BuyType::Glod, StoreComponent->GetGoodsPrice(*elemt), true);
