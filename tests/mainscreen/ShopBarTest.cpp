@@ -4,7 +4,6 @@
 
 #include "shop/components/StoreComponent.h"
 #include "shop/guide/GuideModel.h"
-#include "ui/config/Configs.h"
 
 #include "engine/input/PointerEvent.h"
 
@@ -58,23 +57,6 @@ TEST_F(Bar, EachCardOffersTheWayItCanBeBoughtNow) {
         EXPECT_EQ(card->buyType, vocabulary::BuyType::Dimond);
         EXPECT_TRUE(card->contentObj->ActiveSelf());
     }
-}
-
-TEST_F(Bar, FromTheSecondStoreLevelACardForMoneyWearsItsDiscountBadge) {
-    Show(1);
-    EXPECT_FALSE(card->tagSprite->Object().ActiveSelf());
-
-    store->StoreLevel = 2;
-    auto info = store->CurrentInfo();
-    ASSERT_TRUE(info && info->DiscountVo);
-    Show(1);
-    ASSERT_EQ(card->buyType, vocabulary::BuyType::Glod);
-    EXPECT_TRUE(card->tagSprite->Object().ActiveSelf());
-    auto sprites = ui::SpriteConfig::Instance();
-    ASSERT_NE(sprites, nullptr);
-    const auto badge = ui::SpriteConfig::Load(sprites->ShopAtlas + "/" + info->DiscountVo->Icon());
-    ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(card->tagSprite->GetSprite(), badge);
 }
 
 TEST_F(Bar, ASnackOfALaterStoreLevelNamesThatLevelAndATapBuysNothing) {

@@ -188,10 +188,9 @@ void ShopBarItem::UpdateView() {
     } else {
         auto info = StoreComponent->CurrentInfo();
         if (tagSprite && info && info->DiscountVo) {
-            // The card wears the discount badge of the store's level, as the store's cards do.
             Show(tagSprite, true);
-            if (auto sprites = ui::SpriteConfig::Instance())
-                sprites->SetSprite(tagSprite.TryGet(), *info->DiscountVo);
+            tagSprite->SetSprite(
+                ui::SpriteConfig::Load("Sprites/Technology/" + info->DiscountVo->TagName()));
         }
         Show(cost, true);
         if (cost) cost->SetValue(BuyType::Glod, StoreComponent->GetGoodsPrice(*elemt), true);
