@@ -32,7 +32,7 @@ INotifications& Fronts::Notifications() { return *Current().notifications; }
 void StandInFronts::Event(const std::string& name, const AnalyticsPairs& pairs) {
     events.push_back({name, pairs});
     std::string text;
-    for (const auto& [key, value] : pairs) text += " " + key + "=" + value;
+    for (const auto& [key, value] : pairs) text += " " + key + "=" + value.Text();
     engine::Log::Info("analytics {}{}", name, text);
 }
 

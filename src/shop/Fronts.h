@@ -4,6 +4,8 @@
 // the log, no advert is ever ready and reminders are only kept.
 #pragma once
 
+#include "services/analysis/AnalysisValue.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,8 +14,10 @@
 
 namespace shop {
 
-// Key/value pairs of one analytics event, in order.
-using AnalyticsPairs = std::vector<std::pair<std::string, std::string>>;
+// Key/value pairs of one analytics event, in order. A value keeps its type (text, whole number,
+// fraction) so that numbers reach the back ends as numbers: Track("Merge", {{"Level", 5}}).
+using AnalyticsValue = services::AnalysisValue;
+using AnalyticsPairs = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 class IAnalytics {
 public:
@@ -99,7 +103,7 @@ public:
 // The stand-in of the run (installed on first use when nothing else is).
 StandInFronts& StandIn();
 
-// Shorthand for analytics: Track("Merge", {{"Level", "5"}}).
+// Shorthand for analytics: Track("Merge", {{"Level", 5}}).
 void Track(const std::string& name, const AnalyticsPairs& pairs = {});
 
 }  // namespace shop

@@ -17,7 +17,7 @@ public:
         values.reserve(pairs.size() * 2);
         for (const auto& [key, value] : pairs) {
             values.emplace_back(key);
-            values.emplace_back(value);
+            values.push_back(value);
         }
         services::AnalysisManager::Instance().EventList(name, std::move(values));
     }

@@ -7,6 +7,7 @@
 #include "ui/scene/DragDrop.h"
 #include "ui/window/UIWindow.h"
 
+#include "shop/Fronts.h"
 #include "shop/guide/GuideModel.h"
 
 #include "framework/core/GameSetting.h"
@@ -89,6 +90,7 @@ TEST_F(Guide, ASequencePlaysItsItemsInOrderWithTheShopStillAndThenIsRecorded) {
     ASSERT_NE(lesson, nullptr);
     ASSERT_NE(empty, nullptr);
     engine::Ref<GuideTrigger> lessonRef(lesson);
+    const std::string lessonName = lesson->Object().Name();
 
     ASSERT_TRUE(lesson->Play());
     EXPECT_EQ(framework::GameSetting::TimeScale(), 0.0f);
@@ -134,6 +136,13 @@ TEST_F(Guide, ASequencePlaysItsItemsInOrderWithTheShopStillAndThenIsRecorded) {
     EXPECT_EQ(model->CurrentGuide, GuideStep::None);
     EXPECT_EQ(model->CurrentIndex, -1);
     EXPECT_FALSE(lessonRef);
+    // Each item shown is reported with its number in the sequence, as a number.
+    std::vector<shop::AnalyticsPairs> steps;
+    for (const auto& event : shop::StandIn().events) {
+        if (event.name == "Guide") steps.push_back(event.pairs);
+    }
+    EXPECT_EQ(steps, (std::vector<shop::AnalyticsPairs>{{{"Type", lessonName}, {"Step", 1}},
+                                                        {{"Type", lessonName}, {"Step", 2}}}));
 
     // A sequence without items starts and ends at once; an action that opens no window is fine.
     ASSERT_TRUE(empty->Play());

@@ -7,6 +7,7 @@
 #include "windows/Signin/SigninView.h"
 #include "windows/Stats/StatsView.h"
 
+#include "shop/Fronts.h"
 #include "shop/components/CompetitorComponent.h"
 #include "shop/components/SigninComponent.h"
 
@@ -37,6 +38,15 @@ engine::BigInt Big(int64_t value) { return engine::BigInt(value); }
 // Snacks given to the shop go to the table, or wait in the queue when it is full.
 size_t Snacks(shop::ShopComponent& shop) {
     return shop.queue.size() + shop.GetTableElements().size();
+}
+
+// The parameters of every analytics event of that name sent so far.
+std::vector<shop::AnalyticsPairs> Sent(const std::string& name) {
+    std::vector<shop::AnalyticsPairs> found;
+    for (const auto& event : shop::StandIn().events) {
+        if (event.name == name) found.push_back(event.pairs);
+    }
+    return found;
 }
 
 }  // namespace
@@ -138,6 +148,25 @@ TEST_F(Windows, TheGiftIsGivenOnceHoweverTheWindowCloses) {
     gift->ShowBoxReward();
     game.Windows().Back();
     EXPECT_EQ(Snacks(shopCom), before + 5) << "any close takes the single gift";
+}
+
+TEST_F(Windows, TheGiftAndTheLevelUpReportWhatTheyGave) {
+    game.Windows().ShowView(WindowType::RandomReward);
+    auto* gift = game.Window<RandomRewardView>();
+    ASSERT_NE(gift, nullptr);
+    gift->ShowBoxReward();
+    game.Windows().Back();
+    game.Windows().ShowView(WindowType::RandomReward);
+    gift->ShowBuffReward();
+    gift->OnClickVideoBtn();
+    EXPECT_EQ(Sent("RandomOutPut"),
+              (std::vector<shop::AnalyticsPairs>{{{"Type", "snack"}, {"Way", "Gift"}},
+                                                 {{"Type", "coins*4"}, {"Way", "Video"}}}));
+
+    state.Level = 2;  // the first level that gives diamonds
+    game.Windows().ShowView(WindowType::LevelUp);
+    EXPECT_EQ(Sent("Level").back(), (shop::AnalyticsPairs{{"Level", 2}})) << "a number";
+    EXPECT_EQ(Sent("TaskGiftGet"), std::vector<shop::AnalyticsPairs>{{}});
 }
 
 TEST_F(Windows, TheEndOfADayRunsPaperThenGiftThenTheNextDay) {

@@ -44,6 +44,8 @@ constexpr int kTriesOfOneMove = 3;
 constexpr double kRestSeconds = 20;
 // Places kept free on the table so that new boxes and merges have room.
 constexpr int kFreePlacesToBuy = 2;
+// Short of coins for every card, the player tries the quick buy now and then all the same.
+constexpr double kQuickBuyPauseSeconds = 120;
 
 // Words a player reads on a button as "take it" or "go on", best first.
 constexpr std::array kGoOn = {"Claim", "Get",  "Collect",  "Take",  "Receive",
@@ -451,7 +453,9 @@ bool Autoplay::Buy() {
         if (!price || state->CurrentMoney.Value() < *price) continue;
         if (Tap("SnackbarItem" + std::to_string(level))) return true;
     }
-    return false;
+    if (clock_ < nextQuickBuy_) return false;
+    nextQuickBuy_ = clock_ + kQuickBuyPauseSeconds;
+    return Tap("QuickBuyBtn");
 }
 
 bool Autoplay::MakeRoom() {

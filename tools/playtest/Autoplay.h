@@ -59,6 +59,7 @@ private:
     std::string last_;
     double clock_ = 0;
     double nextStoreVisit_ = 0;
+    double nextQuickBuy_ = 0;
     std::optional<double> advertSince_;
     int windowTurns_ = 0;
     int fingerTaps_ = 0;

@@ -246,7 +246,7 @@ void SkinPhotoEntry::Opening() {
     if (photos >= shop::Tables::Count<GameConfig::SkinPhotoInfoCfg>() || !obj) return;
     obj->SetActive(true);
     obj->Transform().SetAsLastSibling();
-    shop::Track("Album", {{"Type", std::to_string(photos + 1)}, {"State", "Ready"}});
+    shop::Track("Album", {{"Type", photos + 1}, {"State", "Ready"}});
 }
 
 void SkinPhotoEntry::OnFrame() {

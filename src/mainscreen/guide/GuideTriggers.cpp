@@ -92,7 +92,7 @@ void GuideTrigger::Next() {
     item->Object().SetActive(true);
     item->Play();
     if (guideModel) guideModel->SetCurrentIndex(index);
-    shop::Track("Guide", {{"Type", Object().Name()}, {"Step", std::to_string(index)}});
+    shop::Track("Guide", {{"Type", Object().Name()}, {"Step", index}});
 }
 
 void GuideTrigger::End() {

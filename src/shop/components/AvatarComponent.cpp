@@ -174,14 +174,12 @@ void AvatarComponent::GetReward(int id) {
         } else {
             rewards->AddReward(RewardData::Make(vocabulary::RewardType::Dimond, row->Num(),
                                                 RewardSource::AvatarTask));
-            Track("DiamondOutPut", {{"Type", "SkinsTask"},
-                                    {"Count", std::to_string(static_cast<long long>(row->Num()))}});
+            Track("DiamondOutPut",
+                  {{"Type", "SkinsTask"}, {"Count", static_cast<long long>(row->Num())}});
         }
     }
     finishedTask.insert(std::lower_bound(finishedTask.begin(), finishedTask.end(), id), id);
-    Track("SkinsTask", {{"Type", std::to_string(row->Type())},
-                        {"Level", std::to_string(row->Count())},
-                        {"State", "Get"}});
+    Track("SkinsTask", {{"Type", row->Type()}, {"Level", row->Count()}, {"State", "Get"}});
     Dispatch(AvatarEvent::OnGetReward, {static_cast<AvatarType>(row->Type())});
 }
 

@@ -90,9 +90,9 @@ void CompetitorComponent::GiveReward(int id) {
     }
     auto game = framework::ModuleManager::Instance().GetModule<GameModel>();
     auto rival = GetCurCompetitor();
-    Track("Daily", {{"Day", std::to_string(game ? game->Day.Value() : 0)},
-                    {"Level", std::to_string(rival ? rival->ShopLevel() : 0)},
-                    {"Type", std::to_string(id % kGroupSize == 0 ? kGroupSize : id % kGroupSize)}});
+    Track("Daily", {{"Day", game ? game->Day.Value() : 0},
+                    {"Level", rival ? rival->ShopLevel() : 0},
+                    {"Type", id % kGroupSize == 0 ? kGroupSize : id % kGroupSize}});
 }
 
 bool CompetitorComponent::CanChangeCompetitro() const {

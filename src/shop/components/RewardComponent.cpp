@@ -26,8 +26,6 @@ using vocabulary::RewardType;
 
 constexpr int kCharmBuff = 2;
 
-std::string Text(long long value) { return std::to_string(value); }
-
 StateModel& Player() { return *framework::ModuleManager::Instance().GetModule<StateModel>(); }
 
 // How many times a count gives: none below 1, a fraction rounds up.
@@ -39,7 +37,7 @@ int Steps(double value) {
 void QueueBoxedSnack(ShopComponent& shop, int level) {
     shop.AddElementToQueue(
         Element::Make(level, Element::State::Boxing, Element::SourceType::Reward));
-    Track("SnackOutput", {{"Type", "SnackGift"}, {"Level", Text(level)}, {"DiamondUsed", "0"}});
+    Track("SnackOutput", {{"Type", "SnackGift"}, {"Level", level}, {"DiamondUsed", 0}});
 }
 
 }  // namespace
@@ -206,8 +204,7 @@ void RewardComponent::GetOfflineReward(OffLineRewardType type) {
             break;
         case OffLineRewardType::Diamond:
             if (!Player().MinusDiamond(kOfflineDiamondPrice)) return;
-            Track("DiamondUsed",
-                  {{"Type", "OfflineReward"}, {"Count", Text(kOfflineDiamondPrice)}});
+            Track("DiamondUsed", {{"Type", "OfflineReward"}, {"Count", kOfflineDiamondPrice}});
             factor = 3;
             break;
         case OffLineRewardType::FreeVideo:
@@ -229,7 +226,7 @@ void RewardComponent::GiveLvUpDiamond() {
     auto row = Tables::Row<GameConfig::LevelValueCfg>(level);
     const int diamonds = row ? row->DiamondsReward() : 0;
     AddReward(RewardData::Make(RewardType::Dimond, diamonds, RewardSource::LevelTask));
-    Track("DiamondOutPut", {{"Type", "Task"}, {"Count", Text(diamonds)}});
+    Track("DiamondOutPut", {{"Type", "Task"}, {"Count", diamonds}});
     Dispatch(RewardEvent::OnOpenLevelReward);
 }
 
@@ -244,7 +241,7 @@ void RewardComponent::OnNewDay() {
 void RewardComponent::GetVipDailyReward() {
     if (VipDiamondReward <= 0) return;
     AddReward(RewardData::Make(RewardType::Dimond, VipDiamondReward, RewardSource::VIP));
-    Track("DiamondOutPut", {{"Type", "Member"}, {"Count", Text(VipDiamondReward)}});
+    Track("DiamondOutPut", {{"Type", "Member"}, {"Count", VipDiamondReward.Value()}});
     VipDiamondReward = 0;
 }
 
@@ -258,7 +255,7 @@ void RewardComponent::BuyCharm(bool isFree) {
     }
     if (!isFree) {
         if (!Player().MinusDiamond(Tables::Basic().CharmPrice())) return;
-        Track("DiamondUsed", {{"Type", "Charm"}, {"Count", Text(Tables::Basic().CharmPrice())}});
+        Track("DiamondUsed", {{"Type", "Charm"}, {"Count", Tables::Basic().CharmPrice()}});
     }
     auto reward = RewardData::Make(RewardType::Buff, kCharmBuff, RewardSource::Charm);
     AddReward(reward);

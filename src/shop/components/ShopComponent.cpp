@@ -117,7 +117,7 @@ void ShopComponent::AddTableSlot() {
     auto slot = std::make_shared<TableSlot>();
     slot->pos = static_cast<int>(tableSlots.Count());
     tableSlots.Add(slot);
-    Track("RegionUnlock", {{"Type", "Synthetic"}, {"Count", Text(slot->pos + 1)}});
+    Track("RegionUnlock", {{"Type", "Synthetic"}, {"Count", slot->pos + 1}});
 }
 
 std::shared_ptr<TableSlot> ShopComponent::FindEmptyTableSlot() const {
@@ -150,7 +150,7 @@ void ShopComponent::UpdateBoxReward(float d) {
     auto box = Tables::Row<GameConfig::BoxValueCfg>(SnackLevelRecord);
     const int level = std::max(1, box ? box->PaperBoxReward() : 0);
     AddElementToQueue(Element::Make(level, State::Boxing, Element::SourceType::Normal));
-    Track("SnackOutput", {{"Type", "CustomerGift"}, {"Level", Text(level)}, {"DiamondUsed", "0"}});
+    Track("SnackOutput", {{"Type", "CustomerGift"}, {"Level", level}, {"DiamondUsed", 0}});
 }
 
 void ShopComponent::UpdateTableSlot() {
@@ -290,7 +290,7 @@ void ShopComponent::MergeElement(const std::shared_ptr<Element>& drag,
     UpdateCustomSpeed();
     UpdateMaxLevelElement(target);
     Dispatch(GameEvent::OnElementMerged, {target});
-    Track("Merge", {{"Level", Text(target->Level())}});
+    Track("Merge", {{"Level", target->Level()}});
 }
 
 void ShopComponent::RemoveEle(const std::shared_ptr<Element>& element) {
@@ -315,7 +315,7 @@ void ShopComponent::AddExp(double value) {
         return;
     }
     State().Level = level + 1;
-    Track("Level", {{"Level", Text(level + 1)}});
+    Track("Level", {{"Level", level + 1}});
     if (levels->Get(level + 2)) {
         State().Exp = total - need;
     } else {
@@ -367,7 +367,7 @@ void ShopComponent::AutoMerge() {
     auto pair = FindCanMergeElement();
     if (!pair) return;
     MergeElement(pair->second, pair->first, false);
-    Track("AutoMerge", {{"Level", Text(pair->first->Level())}});
+    Track("AutoMerge", {{"Level", pair->first->Level()}});
 }
 
 // ---- Shelves ----------------------------------------------------------------------------------
@@ -386,7 +386,7 @@ void ShopComponent::AddShelfSlot() {
     auto shelf = Shelf::Make(pos);
     shelf->shelfSlots[0]->isLock = false;
     shelfes.Add(shelf);
-    Track("RegionUnlock", {{"Type", "Shelf"}, {"Count", Text(static_cast<int>(shelfes.Count()))}});
+    Track("RegionUnlock", {{"Type", "Shelf"}, {"Count", static_cast<int>(shelfes.Count())}});
 }
 
 int ShopComponent::GetAvailableShelfPos() const {
@@ -446,7 +446,7 @@ void ShopComponent::DropElementToShelf(const std::shared_ptr<Element>& element,
     place->element = element;
     UpdateCustomSpeed();
     Dispatch(GameEvent::OnShelfSlotUpdate, {place});
-    if (element->Level() <= 5) Track("PutOnShelf", {{"Level", Text(element->Level())}});
+    if (element->Level() <= 5) Track("PutOnShelf", {{"Level", element->Level()}});
 }
 
 void ShopComponent::PutElementOnShelf(const std::shared_ptr<Element>& element) {

@@ -36,7 +36,7 @@ void SigninComponent::Signin() {
         AddReward(static_cast<SigninRewardType>(row->type()), row->value());
         if (n == kDays) AddReward(static_cast<SigninRewardType>(row->type2()), row->value2());
     }
-    Track("Login", {{"Days", std::to_string(n)}});
+    Track("Login", {{"Days", n}});
     Dispatch(vocabulary::SigninEvent::OnSignined);
 }
 
@@ -60,7 +60,7 @@ void SigninComponent::AddReward(SigninRewardType type, int value) {
             break;
         case SigninRewardType::Diamond:
             rewards->AddReward(RewardData::Make(RewardType::Dimond, value, RewardSource::Sing));
-            Track("DiamondOutPut", {{"Type", "Sign"}, {"Count", std::to_string(value)}});
+            Track("DiamondOutPut", {{"Type", "Sign"}, {"Count", value}});
             break;
         case SigninRewardType::Box:
             rewards->AddReward(RewardData::Make(RewardType::Box, value, RewardSource::Sing));

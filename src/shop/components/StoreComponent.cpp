@@ -32,8 +32,6 @@ constexpr int kFreeSnackMinGoldTier = 4;
 constexpr int kFreeSnackMinSpread = 2;
 constexpr int kStoreRangeBelowPrevious = 5;
 
-std::string Text(long long value) { return std::to_string(value); }
-
 StateModel& Player() { return *framework::ModuleManager::Instance().GetModule<StateModel>(); }
 
 std::shared_ptr<GameConfig::TechnologyValue> Technology(vocabulary::TechnologyType line,
@@ -207,8 +205,7 @@ void StoreComponent::BuyElement(int level, BuyType buyType) {
                     RewardData::Make(vocabulary::RewardType::Element, level, RewardSource::Shop));
             }
             Dispatch(ShopEvent::OnLastFreeTimeChange);
-            Track("SnackOutput",
-                  {{"Type", "RewardVedio"}, {"Level", Text(level)}, {"DiamondUsed", "0"}});
+            Track("SnackOutput", {{"Type", "RewardVedio"}, {"Level", level}, {"DiamondUsed", 0}});
         });
         return;
     }
@@ -225,10 +222,10 @@ void StoreComponent::BuyElement(int level, BuyType buyType) {
         if (level > MaxDimondCanBuyLevel) return;
         diamonds = goods->Vo()->sanckDemond();
         if (!Player().MinusDiamond(diamonds)) return;
-        Track("DiamondUsed", {{"Type", "SnackLevel"}, {"Count", Text(diamonds)}});
+        Track("DiamondUsed", {{"Type", "SnackLevel"}, {"Count", diamonds}});
     } else if (buyType == BuyType::Glod) {
         if (level > MaxGlodCanBuyLevel || !Player().MinusMoney(price)) {
-            Track("CoinLacking", {{"Level", Text(level)}});
+            Track("CoinLacking", {{"Level", level}});
             return;
         }
         ++goods->buyTimes;
@@ -239,8 +236,7 @@ void StoreComponent::BuyElement(int level, BuyType buyType) {
     auto snack = Element::Make(level, Element::State::Boxing, Element::SourceType::Buy);
     shop->AddElementOnTable(snack, slot);
     Dispatch(ShopEvent::OnBuySnack, {snack, buyType});
-    Track("SnackOutput",
-          {{"Type", "SnackShop"}, {"Level", Text(level)}, {"DiamondUsed", Text(diamonds)}});
+    Track("SnackOutput", {{"Type", "SnackShop"}, {"Level", level}, {"DiamondUsed", diamonds}});
 }
 
 void StoreComponent::QuickBuy() {
@@ -271,15 +267,14 @@ bool StoreComponent::UpgradeElement(const std::shared_ptr<Element>& element, boo
         rewards->AddReward(RewardData::Make(vocabulary::RewardType::Element, target,
                                             RewardSource::UpgradeElement));
     }
-    Track("SnackOutput", {{"Type", "UpgradeElement"},
-                          {"Level", Text(old)},
-                          {"DiamondUsed", Text(isFree ? 0 : price)}});
+    Track("SnackOutput",
+          {{"Type", "UpgradeElement"}, {"Level", old}, {"DiamondUsed", isFree ? 0 : price}});
     return true;
 }
 
 void StoreComponent::BuyBoosts(const GameConfig::Boosts& boosts) {
     if (!Player().MinusDiamond(boosts.diamond())) return;
-    Track("DiamondUsed", {{"Type", "TimeMachine"}, {"Count", Text(boosts.diamond())}});
+    Track("DiamondUsed", {{"Type", "TimeMachine"}, {"Count", boosts.diamond()}});
     auto shop = GetCom<ShopComponent>();
     auto rewards = GetCom<RewardComponent>();
     if (!shop || !rewards) return;
@@ -324,7 +319,7 @@ void StoreComponent::FinishLevelUp() {
     isUpgrading = false;
     ++StoreLevel;
     SetSkinsByStoreLevel(StoreLevel);
-    Track("StoreLevel", {{"Level", Text(StoreLevel)}});
+    Track("StoreLevel", {{"Level", StoreLevel}});
     Dispatch(ShopEvent::OnShopLevelUp);
 }
 

@@ -85,7 +85,7 @@ void TechnologyComponent::BuyTechnology(const Row& row) {
     if (!state->MinusMoney(priced->BuffPrice())) return;
     ++curLevels[line];
     Track("BuffOutput", {{"Type", line == TechnologyType::Earnings ? "Earning" : "Discount"},
-                         {"Level", std::to_string(row.Level())}});
+                         {"Level", row.Level()}});
     Dispatch(vocabulary::TechnologyEvent::OnCurLevelUpdate, {line, row.Level()});
 }
 

@@ -36,7 +36,7 @@ void AutoMergeView::OnClickDiamondBtn() {
     if (!stateModel->MinusDiamond(price)) return;
     buffComponent->AddBuff(kAutoMergeBuff);
     Close();
-    shop::Track("DiamondUsed", {{"Type", "AutoMerge"}, {"Count", std::to_string(price)}});
+    shop::Track("DiamondUsed", {{"Type", "AutoMerge"}, {"Count", price}});
 }
 
 }  // namespace windows

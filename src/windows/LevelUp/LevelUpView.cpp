@@ -5,7 +5,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/config/Configs.h"
 
-#include "services/analysis/AnalysisManager.h"
+#include "shop/Fronts.h"
 
 #include "framework/config/Config.h"
 #include "framework/config/Rows.h"
@@ -53,7 +53,7 @@ void LevelUpView::OnShow() {
     SetSlider(level);
     SetRewards();
     ui::AudioManager::PlayClip(ui::AudioManager::Clip::玩家升级, 1.0f);
-    services::AnalysisManager::Instance().Event("Level", "Level", level);
+    shop::Track("Level", {{"Level", level}});
 }
 
 void LevelUpView::SetLevelText(engine::Text* text, int level) {
@@ -114,7 +114,7 @@ void LevelUpView::SetRewards() {
 
     if (row && row->DiamondsReward() > 0 && rewardComponent) {
         rewardComponent->levelDiamonds.push_back(row->id());
-        services::AnalysisManager::Instance().Event("TaskGiftGet");
+        shop::Track("TaskGiftGet");
     }
     show(0, RewardType::Glod, row ? row->GoldRewards() : 0);
     show(1, RewardType::ShelfSlot, row ? row->ShelfField() : 0);

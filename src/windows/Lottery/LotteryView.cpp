@@ -204,7 +204,7 @@ void LotteryView::GetReward(const GameConfig::Lottery& row, bool isFree) {
     } else {
         const int price = shop::Tables::Basic().SkipPrice();
         if (!stateModel || !stateModel->MinusDiamond(price)) return;
-        shop::Track("DiamondUsed", {{"Type", "Lottery"}, {"Count", std::to_string(price)}});
+        shop::Track("DiamondUsed", {{"Type", "Lottery"}, {"Count", price}});
         way = "Diamond";
     }
     usesFreeDraw_ = false;

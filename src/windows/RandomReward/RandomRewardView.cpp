@@ -4,7 +4,7 @@
 
 #include "ui/config/Configs.h"
 
-#include "services/analysis/AnalysisManager.h"
+#include "shop/Fronts.h"
 
 #include "framework/config/Config.h"
 #include "framework/config/TextConfig.h"
@@ -120,8 +120,7 @@ void RandomRewardView::Grant(int times, const char* way) {
         kind = "coins";
     }
     if (times > 1) kind += "*" + std::to_string(times);
-    services::AnalysisManager::Instance().Event("RandomOutPut", "Type", kind, "Way",
-                                                std::string(way));
+    shop::Track("RandomOutPut", {{"Type", kind}, {"Way", way}});
 }
 
 // Every way out that took nothing else (the decline button, the close button, the mask, the back

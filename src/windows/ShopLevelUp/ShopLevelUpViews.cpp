@@ -65,7 +65,7 @@ void SetPreview(engine::Image* image, const shop::ShopLevelData* data) {
 }
 
 void TrackStoreLevel(const char* state, int level) {
-    shop::Track("StoreLevel", {{"State", state}, {"Level", std::to_string(level)}});
+    shop::Track("StoreLevel", {{"State", state}, {"Level", level}});
 }
 
 }  // namespace

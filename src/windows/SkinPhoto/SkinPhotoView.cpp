@@ -81,7 +81,7 @@ void SkinPhotoView::OnShow() {
         buttom_lab->SetEnabled(true);
         flag = true;
         if (photoData) {
-            shop::Track("Album", {{"Type", std::to_string(photoData->ID)}, {"State", "Show"}});
+            shop::Track("Album", {{"Type", photoData->ID}, {"State", "Show"}});
         }
     }
     UpdateView();

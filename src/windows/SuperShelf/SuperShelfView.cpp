@@ -44,7 +44,7 @@ void SuperShelfView::OnClickBuyBtn() {
     AddBuffReward();
     const int price = cfg->BuffPrice();
     Close();
-    shop::Track("DiamondUsed", {{"Type", "SuperShelf"}, {"Count", std::to_string(price)}});
+    shop::Track("DiamondUsed", {{"Type", "SuperShelf"}, {"Count", price}});
 }
 
 void SuperShelfView::OnClickFreeBtn() {
