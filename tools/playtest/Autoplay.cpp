@@ -189,6 +189,8 @@ bool Autoplay::Turn() {
         return hands_.tap(*advert);
     }
     advertSince_.reset();
+    // The rating prompt lies over every window: not now.
+    if (Tap("MarkLater") || Tap("MarkFeedbackClose")) return true;
     if (PlayLinkGame()) return true;
     // The guide's overlay lies over every window: while it leads, only it is followed.
     if (vocabulary::ScreenState::Current().guiding) return FollowGuide();
@@ -278,6 +280,12 @@ bool Autoplay::OnWindow() {
     }
     // Take what the window offers once or twice, then leave it.
     ++windowTurns_;
+    // The store's window completes an upgrade whose time is up a moment after it opens: wait.
+    if (auto store = Store(); window->Type == WindowType::ShopLevelUp && store &&
+                              store->CanFinishLevelUp() && windowTurns_ <= kTurnsOnAWindow) {
+        last_ = "wait for the store's upgrade";
+        return true;
+    }
     if (best && windowTurns_ <= kTurnsOnAWindow / 2 && hands_.tap(*best)) {
         last_ = "tap " + best->Path();
         return true;

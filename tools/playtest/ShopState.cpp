@@ -73,7 +73,8 @@ std::string ShopStateKeys() {
         for (const auto& name : guide->finished) names.push_back(Quoted(name));
         finished = fmt::format("[{}]", fmt::join(names, ","));
     }
-    std::string table = none, buffs = none, storeLevel = none, bestSnack = none;
+    std::string tablePlaces = none, shelfPlaces = none;
+    std::string table = none, shelves = none, buffs = none, storeLevel = none, bestSnack = none;
     if (room) {
         auto shopComponent = room->GetComponent<shop::ShopComponent>();
         std::vector<std::string> places;
@@ -84,6 +85,21 @@ std::string ShopStateKeys() {
                                      : std::string(none));
         }
         table = fmt::format("[{}]", fmt::join(places, ","));
+        // The open places of the ordinary shelves in the order of their positions, each with the
+        // level it shows.
+        std::vector<std::string> shelved;
+        for (int pos = 0; pos < shop::Shelf::kSuperShelfPos; ++pos) {
+            auto shelf = shopComponent->GetShelfByPos(pos);
+            if (!shelf) continue;
+            for (const auto& slot : shelf->shelfSlots) {
+                if (slot->isLock) continue;
+                auto element = slot->element.Value();
+                shelved.push_back(element ? std::to_string(element->Level()) : std::string(none));
+            }
+        }
+        shelves = fmt::format("[{}]", fmt::join(shelved, ","));
+        tablePlaces = std::to_string(places.size());
+        shelfPlaces = std::to_string(shelved.size());
         bestSnack = std::to_string(shopComponent->SnackLevelRecord.Value());
         std::vector<int> ids;
         for (const auto& [id, buff] : room->GetComponent<shop::BuffComponent>()->buffs) {
@@ -95,13 +111,14 @@ std::string ShopStateKeys() {
     return fmt::format(
         "\"guide\":{},\"finishedGuides\":{},\"day\":{},\"money\":{},\"totalMoney\":{},"
         "\"diamonds\":{},\"level\":{},\"storeLevel\":{},\"bestSnack\":{},\"table\":{},"
-        "\"buffs\":{},\"linkWins\":{},\"linkPaid\":{}",
+        "\"tablePlaces\":{},\"shelves\":{},\"shelfPlaces\":{},\"buffs\":{},\"linkWins\":{},"
+        "\"linkPaid\":{}",
         guiding, finished, game ? std::to_string(game->Day.Value()) : none,
         state ? Quoted(state->CurrentMoney.Value().ToString()) : none,
         state ? Quoted(state->TotleMoney.Value().ToString()) : none,
         state ? std::to_string(state->Diamond.Value()) : none,
-        state ? std::to_string(state->Level.Value()) : none, storeLevel, bestSnack, table, buffs,
-        Seen().linkWins, Seen().linkPaid);
+        state ? std::to_string(state->Level.Value()) : none, storeLevel, bestSnack, table,
+        tablePlaces, shelves, shelfPlaces, buffs, Seen().linkWins, Seen().linkPaid);
 }
 
 std::optional<Progress> ShopProgress() {
