@@ -10,22 +10,13 @@ build=${1:-build}
 out=$build/xcheck/newuser
 rm -rf "$out"
 mkdir -p "$out"
+. tools/xcheck/display.sh
+need_x_tools
 cmake --build "$build" --target snackshop >/dev/null
-
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1300x1000x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-game=""
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_display 1300x1000 "$out/xvfb.log"
 
 "$build/snackshop" --data-dir "$out/data" >"$out/game.log" 2>&1 &
-game=$!
+program=$!
 window=$(xdotool search --sync --name "Snack Shop" | head -1)
 width=540
 height=960

@@ -10,31 +10,13 @@ build=${1:-build}
 out=$build/xcheck
 mkdir -p "$out"
 
-missing=()
-command -v Xvfb >/dev/null || missing+=(xvfb)
-command -v xdotool >/dev/null || missing+=(xdotool)
-command -v import >/dev/null || missing+=(imagemagick)
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo apt-get install -y "${missing[@]}"
-fi
+. tools/xcheck/display.sh
+need_x_tools
 cmake --build "$build" --target xcheck_gallery >/dev/null
-
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-gallery=""
-cleanup() {
-    [ -n "$gallery" ] && kill "$gallery" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_display 720x1280 "$out/xvfb.log"
 
 "$build/xcheck_gallery" --seconds 60 >"$out/gallery.log" 2>&1 &
-gallery=$!
+program=$!
 window=$(xdotool search --sync --name "Snack Shop gallery" | head -1)
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the window's corner on screen
@@ -72,8 +54,8 @@ import -window root "$out/screen.png"
 xdotool mousemove $(at Buy) sleep 0.3
 import -window root "$out/hover.png"
 xdotool key Escape
-wait "$gallery" || true
-gallery=""
+wait "$program" || true
+program=""
 
 failed=0
 expect() {
