@@ -3,27 +3,20 @@
 // model, the events and the windows' own buttons.
 #pragma once
 
+#include "mainscreen/Harness.h"
 #include "support/ShopRun.h"
 
 #include "windows/Register.h"
 
-#include "kit/Register.h"
-#include "linkgame/Register.h"
-#include "mainscreen/Register.h"
-#include "services/Register.h"
-#include "shop/Register.h"
 #include "shop/components/BuffComponent.h"
 #include "shop/components/RewardComponent.h"
 #include "shop/components/ShopComponent.h"
 #include "shop/components/StoreComponent.h"
-#include "ui/Register.h"
 #include "ui/window/UIManager.h"
 
-#include "framework/Register.h"
 #include "framework/core/GameSetting.h"
 #include "framework/events/EventManager.h"
 #include "framework/model/ModuleManager.h"
-#include "vocabulary/Register.h"
 #include "vocabulary/ScreenState.h"
 
 #include <map>
@@ -31,14 +24,7 @@
 namespace test {
 
 inline void RegisterWindowLayers(engine::TypeRegistry& types) {
-    vocabulary::RegisterTypes(types);
-    framework::RegisterTypes(types);
-    services::RegisterTypes(types);
-    shop::RegisterTypes(types);
-    kit::RegisterTypes(types);
-    ui::RegisterTypes(types);
-    linkgame::RegisterTypes(types);
-    mainscreen::RegisterTypes(types);
+    RegisterMainScreenLayers(types);
     windows::RegisterTypes(types);
 }
 
