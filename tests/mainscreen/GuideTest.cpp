@@ -222,12 +222,11 @@ TEST_F(Guide, TheAutoMergeLessonWaitsForTheBestSnackToReachItsLevelAndForAnIdleP
     EXPECT_FALSE(autoMerge->btn->ActiveSelf());
     EXPECT_FALSE(autoMerge->btn2->ActiveSelf());
 
-    // From 1 straight to 3 never arms it.
-    shop.SnackLevelRecord = 3;
+    shop.SnackLevelRecord = 1;
     autoMerge->OnElementMaxLevelUpdate();
     EXPECT_FALSE(autoMerge->flag);
-
-    shop.SnackLevelRecord = 2;
+    // Skipping its level arms it too.
+    shop.SnackLevelRecord = 3;
     autoMerge->OnElementMaxLevelUpdate();
     ASSERT_TRUE(autoMerge->flag);
     int pos = 0;
@@ -241,11 +240,30 @@ TEST_F(Guide, TheAutoMergeLessonWaitsForTheBestSnackToReachItsLevelAndForAnIdleP
 
     shop.GetTableSlotByPos(pos)->element =
         shop::Element::Make(3, shop::Element::State::Idle, shop::Element::SourceType::Normal);
+    // Another lesson on screen refuses the play; the lesson stays armed for the next switch.
+    auto* other =
+        dynamic_cast<MaxElementLvUpGuideTrigger*>(Trigger(kBestSnack, GuideStep::RankGuide));
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(other->Play());
+    EXPECT_TRUE(autoMerge->CheckTrigger());
+    EXPECT_TRUE(autoMerge->flag);
+    EXPECT_TRUE(autoMerge->btn->ActiveSelf());
+    Seconds(0.3f);
+    ASSERT_FALSE(GuideView::IsGuiding());
     EXPECT_TRUE(autoMerge->CheckTrigger());
     EXPECT_FALSE(autoMerge->flag);
     EXPECT_TRUE(autoMerge->btn->ActiveSelf());
     EXPECT_TRUE(autoMerge->btn2->ActiveSelf());
     EXPECT_TRUE(GuideView::IsGuiding());
+}
+
+TEST_F(Guide, AnAutoMergeLessonMadeAfterARestartPastItsLevelIsArmedAndShowsItsButtons) {
+    run.Shop().SnackLevelRecord = 4;
+    auto* autoMerge =
+        dynamic_cast<AutoMergeGuideTrigger*>(Trigger(kAutoMerge, GuideStep::BoostsGuide));
+    ASSERT_NE(autoMerge, nullptr);
+    EXPECT_TRUE(autoMerge->flag);
+    EXPECT_TRUE(autoMerge->btn->ActiveSelf());
 }
 
 }  // namespace

@@ -273,6 +273,28 @@ TEST_F(Windows, TheRivalsRewardsAreTakenAndTheRivalIsBeatenWithCoins) {
     EXPECT_FALSE(paper->coinSpawner->Object().ActiveSelf());
 }
 
+TEST_F(Windows, ARivalThatCanBeBeatenOnlyAfterItsRewardsStillShowsTheCoins) {
+    // Enough for the three rewards, not yet for the rival's next threshold.
+    state.TotleMoney = engine::BigInt(120000);
+    game.Com<shop::ShopComponent>().SnackLevelRecord = 8;
+    game.Windows().ShowView(WindowType::DailyPaper, 1);
+    auto* paper = game.Window<DailyPaperView>();
+    ASSERT_NE(paper, nullptr);
+    game.Frames(30, 0.1f);
+    engine::PointerEvent tap;
+    for (engine::SceneObject* entry : paper->itemRoot->Children()) {
+        entry->GetComponent<DailyPaperRewardItem>()->OnPointerClick(tap);
+        game.Windows().Back();
+    }
+    ASSERT_TRUE(paper->okBtn->Object().ActiveSelf()) << "the rival's total is not reached yet";
+
+    state.TotleMoney = engine::BigInt(150000);
+    game.Windows().ShowView(WindowType::RewardConfirm);
+    game.Windows().Back();  // the paper is current again
+    EXPECT_FALSE(paper->okBtn->Object().ActiveSelf());
+    EXPECT_TRUE(paper->coinSpawner->Object().ActiveSelf()) << "something to tap";
+}
+
 TEST_F(Windows, TheStatsPageShowsTheNextDiamondBoxUntilOneIsWaiting) {
     engine::SceneObject* page = game.runtime.Loader().Instantiate("Prefabs/UI/Stats/StatsView",
                                                                   &game.Windows().UIRoot->Object());

@@ -169,12 +169,18 @@ void AutoMergeGuideTrigger::Describe(engine::Type<AutoMergeGuideTrigger>& type) 
     type.Listen(vocabulary::GameEvent::OnElementMaxLevelUpdate,
                 &AutoMergeGuideTrigger::OnElementMaxLevelUpdate);
     type.Listen(vocabulary::UIEvent::OnCurrentUIChange, &AutoMergeGuideTrigger::OnOpenView, 100);
+    // A player who merges every pair at once may seldom come back to the shop with a pair lying
+    // idle, and until this lesson plays the auto-merge buttons stay hidden: look after each merge.
+    type.Listen(vocabulary::GameEvent::OnElementMerged, &AutoMergeGuideTrigger::OnElementUpdate);
     type.Method("OnElementUpdate", &AutoMergeGuideTrigger::OnElementUpdate);
 }
 
 void AutoMergeGuideTrigger::OnCreate() {
     GuideTrigger::OnCreate();
-    ShowButtons(ShopComponent && ShopComponent->SnackLevelRecord.Value() >= unlockLv);
+    const bool reached = ShopComponent && ShopComponent->SnackLevelRecord.Value() >= unlockLv;
+    ShowButtons(reached);
+    // A lesson still waiting after a restart is armed again, or it would never come.
+    flag = reached;
 }
 
 void AutoMergeGuideTrigger::ShowButtons(bool on) {
@@ -183,7 +189,8 @@ void AutoMergeGuideTrigger::ShowButtons(bool on) {
 }
 
 void AutoMergeGuideTrigger::OnElementMaxLevelUpdate() {
-    if (ShopComponent && ShopComponent->SnackLevelRecord.Value() == unlockLv) flag = true;
+    // At or past its level: a box or a lucky merge can skip the level itself.
+    if (ShopComponent && ShopComponent->SnackLevelRecord.Value() >= unlockLv) flag = true;
 }
 
 bool AutoMergeGuideTrigger::OnOpenView(ui::UIWindow*) { return CheckTrigger(); }
@@ -199,9 +206,10 @@ bool AutoMergeGuideTrigger::CheckTrigger() {
     }
     std::sort(levels.begin(), levels.end());
     if (std::adjacent_find(levels.begin(), levels.end()) == levels.end()) return false;
-    flag = false;
     ShowButtons(true);
-    Play();
+    // Refused while another lesson or the link game holds the screen: try again at the next
+    // switch to the main window, since the best snack may never pass this level again.
+    flag = !Play();
     return true;
 }
 

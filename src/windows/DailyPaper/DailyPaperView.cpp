@@ -194,9 +194,12 @@ void DailyPaperView::UpdateReward() {
 void DailyPaperView::UpdateBtns() {
     UpdateReward();
     if (OnCurrentRival() && competitorComponent->CanChangeCompetitro()) {
-        // The rival must be beaten with the coins first.
+        // The rival must be beaten with the coins first. The coins come with the hidden button,
+        // also when the shop's total reached the rival's only after the rewards were taken:
+        // a paper with neither would leave the player nothing to tap.
         okBtn->Object().SetActive(false);
         arrow_obj->SetActive(false);
+        CheckChangeCompetitro();
         return;
     }
     okBtn->Object().SetActive(true);
