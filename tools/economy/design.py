@@ -34,7 +34,7 @@ REWARD_SECONDS = 6  # a new best snack pays this many customers' worth of itself
 # display of that many snacks all at the level's highest snack.
 STORE_MAX_SNACK = [8, 11, 14, 17, 20, 23, 26, 28, 30]
 STORE_UPGRADE_TIME = [60, 300, 300, 7200, 14400, 28800, 43200, 61200, 0]
-STORE_COST_SECONDS = [40, 200, 1300, 70000, 120000, 170000, 160000, 190000, 0]
+STORE_COST_SECONDS = [40, 200, 500, 70000, 120000, 170000, 160000, 190000, 0]
 STORE_COST_SHELVES = [3, 5, 8, 10, 10, 10, 10, 10, 10]
 STORE_CHARM = [0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8]
 

@@ -6,6 +6,7 @@
 #include "linkgame/LinkGameTrigger.h"
 #include "mainscreen/guide/GuideItems.h"
 #include "mainscreen/guide/GuideView.h"
+#include "shop/components/RewardComponent.h"
 #include "shop/components/ShopComponent.h"
 #include "shop/components/StoreComponent.h"
 #include "shop/model/GameModel.h"
@@ -141,12 +142,13 @@ glm::vec2 Centre(const engine::SceneObject& object) {
 void Autoplay::Play(double seconds) {
     const double end = clock_ + seconds;
     while (clock_ < end) {
+        const double before = hands_.now ? hands_.now() : 0;
         if (!Turn()) {
             last_.clear();
             repeats_ = 0;
         }
         hands_.wait(kTurnSeconds);
-        clock_ += kTurnSeconds;
+        clock_ += hands_.now ? hands_.now() - before : kTurnSeconds;
     }
 }
 
@@ -280,6 +282,21 @@ bool Autoplay::OnWindow() {
     }
     // Take what the window offers once or twice, then leave it.
     ++windowTurns_;
+    // The earnings of the time away are most of what a visit brings: tripled for a few diamonds,
+    // doubled by a video, lost when the window is closed.
+    if (window->Type == WindowType::OffLineReward && windowTurns_ <= kTurnsOnAWindow / 2) {
+        auto state = framework::ModuleManager::Loaded<shop::StateModel>();
+        const bool diamonds =
+            state && state->Diamond.Value() >= shop::RewardComponent::kOfflineDiamondPrice;
+        for (const char* name : {diamonds ? "DiamondBtn" : "VideoBtn", "VideoBtn"}) {
+            auto button = std::find_if(buttons.begin(), buttons.end(),
+                                       [&](auto* b) { return b->Name() == name; });
+            if (button != buttons.end() && hands_.tap(**button)) {
+                last_ = "tap " + (*button)->Path();
+                return true;
+            }
+        }
+    }
     // The store's window completes an upgrade whose time is up a moment after it opens: wait.
     if (auto store = Store(); window->Type == WindowType::ShopLevelUp && store &&
                               store->CanFinishLevelUp() && windowTurns_ <= kTurnsOnAWindow) {

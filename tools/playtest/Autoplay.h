@@ -24,6 +24,8 @@ struct Hands {
     // A tap on a point of the design (from its centre, y up), whatever is there.
     std::function<bool(glm::vec2 point)> tapAt;
     std::function<void(double seconds)> wait;
+    // Seconds of game time run so far; a drag takes frames of its own, so turns alone undercount.
+    std::function<double()> now;
 };
 
 class Autoplay {
