@@ -65,6 +65,7 @@ private:
     std::optional<double> advertSince_;
     int windowTurns_ = 0;
     int fingerTaps_ = 0;
+    int coinTaps_ = 0;
     std::map<std::string, double> resting_;
     int repeats_ = 0;
     // The second tile of a pair, tapped on the next turn.
