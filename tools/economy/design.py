@@ -46,9 +46,9 @@ TECH_PRICE_SECONDS = 600  # a badge costs this many seconds of earnings at its s
 
 # Player levels: experience needed, and which levels widen the table and the shelves.
 LEVELS = 40
-EXP_BASE = 5.5
-EXP_GROWTH = 1.02
-EXP_KNEE = 16
+EXP_BASE = 5.5  # experience to the next level is this times the level squared...
+EXP_GROWTH = 1.15  # ...and this much more for each level above EXP_KNEE
+EXP_KNEE = 24
 EXP_MERGE_GROWTH = 1.16  # merging two level-n snacks pays n times this to the n - 1
 TABLE_LEVELS = [1, 3, 5, 7, 9, 11, 13, 16]  # +1 table place each (5 default + 8 + 2 gift = 15)
 SHELF_LEVELS = [2, 4, 6, 8, 10, 12, 15]  # +1 shelf place each (1 default + 7 + 2 gift = 10)
