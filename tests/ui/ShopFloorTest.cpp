@@ -19,6 +19,7 @@
 #include "vocabulary/Events.h"
 #include "vocabulary/ScreenState.h"
 
+#include "engine/fx/Animator.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,22 @@ TEST_F(Floor, TheBinAsksBeforeAnAdvanceSnackAndDeletesOnlyTheOneAskedAbout) {
 
     bin.OnDrop(slot.curElement->Object(), nullptr);
     EXPECT_EQ(Shop().GetTableSolt(0)->element.Value(), nullptr) << "a normal snack goes at once";
+}
+
+// A sale rises as a money text over the till, and the shopkeeper hops as it shows.
+TEST_F(Floor, ASaleShowsItsMoneyAndTheShopkeeperHops) {
+    auto& earnings = Find<EarningTextView>("Earnings");
+    auto* till =
+        floor->Transform().Find("Stage/Cashier")->Object().GetComponent<engine::Animator>();
+    ASSERT_NE(till, nullptr);
+    EXPECT_EQ(earnings.srAnim.TryGet(), till);
+    earnings.OnEarningMoney(25, false);
+    Frames(30);
+    EXPECT_EQ(till->CurrentState(), "Idle");
+    Frames(30);
+    EXPECT_EQ(till->CurrentState(), "open");
+    Frames(30);
+    EXPECT_EQ(till->CurrentState(), "Idle") << "one hop";
 }
 
 // Standing still (the guide holds the walk) keeps the way the customer faces.
