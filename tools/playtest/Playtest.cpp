@@ -301,7 +301,8 @@ bool Playtest::StartGame(std::string& error) {
     game_->ConnectHost(*renderer_, options_.width, options_.height, [this] { quitAsked_ = true; });
     services::Backends& backends = services::Backends::Current();
     backends.SetNoAds(options_.noAds);
-    backends.SetUrls(links_);  // links are recorded, never opened
+    backends.SetSettledAdverts(true);  // adverts answer at the frame they are asked, every time
+    backends.SetUrls(links_);          // links are recorded, never opened
     backends.SetVibration(std::make_shared<services::RecordingVibrator>());  // no rumble either
     if (!game_->Start()) {
         error = game_->StartError();
@@ -329,6 +330,7 @@ bool Playtest::Restart(const Command& c, std::string& error) {
         return false;
     }
     deviceNow_ = game_->Run().Device().Now();
+    player_.reset();
     game_->Quit();
     renderer_.reset();
     game_.reset();
@@ -348,6 +350,7 @@ void Playtest::Step() {
         lastFrame_ = now;
         game_->Run().Device().Set(engine::DeviceClock::SystemNow());
         game_->Frame(seconds);
+        services::Backends::Current().SettleAdverts();
         input_->BeginFrame();
         ++frame_;
         return;
@@ -358,6 +361,7 @@ void Playtest::Step() {
         game_->Run().Device().Advance(kStep);
     }
     game_->Frame(kStep);
+    services::Backends::Current().SettleAdverts();
     lastFrame_ = std::chrono::steady_clock::now();
     input_->BeginFrame();  // what was fed before this frame has been handled
     ++frame_;
@@ -782,10 +786,15 @@ bool Playtest::Soak(const Command& c, std::string& error) {
     return false;
 }
 
-void Playtest::PlayFor(double seconds) {
-    Autoplay player(MakeHands());
-    player.Play(seconds);
+// One player for the whole script: what it remembers (its clock, the moves it rests from, when
+// it next looks at the store) goes on across commands, so `autoplay 300` plays as two
+// `autoplay 150` do. A restart brings a new player.
+Autoplay& Playtest::Player() {
+    if (!player_) player_ = std::make_unique<Autoplay>(MakeHands());
+    return *player_;
 }
+
+void Playtest::PlayFor(double seconds) { Player().Play(seconds); }
 
 Hands Playtest::MakeHands() {
     return Hands{
@@ -808,7 +817,7 @@ bool Playtest::FollowGuide(const Command& c, std::string& error) {
         return false;
     }
     constexpr double kSlice = 0.5;
-    Autoplay player(MakeHands());
+    Autoplay& player = Player();
     for (double played = 0; played < seconds; played += kSlice) {
         if (!vocabulary::ScreenState::Current().guiding) return true;
         player.Play(kSlice);

@@ -102,6 +102,7 @@ private:
     bool Saved(const Command& c, std::string& error);
     bool Tolerate(const Command& c, std::string& error);
     bool Soak(const Command& c, std::string& error);
+    Autoplay& Player();
     void PlayFor(double seconds);
     // A tap on an object's centre, when the raycast finds it there on top.
     bool TapObject(engine::SceneObject& target);
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<app::Game> game_;
     std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<Autoplay> player_;
     engine::Input* input_ = nullptr;
     std::map<std::string, Handler> handlers_;
     std::function<void()> afterStep_;
