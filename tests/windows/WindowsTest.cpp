@@ -1,6 +1,7 @@
 #include "GameHarness.h"
 
 #include "windows/DailyPaper/DailyPaperView.h"
+#include "windows/Lottery/LotteryView.h"
 #include "windows/RandomReward/RandomRewardView.h"
 #include "windows/Rank/RankView.h"
 #include "windows/RewardConfirm/RewardConfirmView.h"
@@ -313,4 +314,29 @@ TEST_F(Windows, TheStatsPageShowsTheNextDiamondBoxUntilOneIsWaiting) {
     stats->OnClickRewardBox();
     game.Windows().Back();
     EXPECT_GT(state.Diamond, diamonds);
+}
+
+TEST_F(Windows, ADailySigninWithEveryDayTakenCanBeLeft) {
+    auto& signin = game.Com<shop::SigninComponent>();
+    signin.SignidedCount = shop::SigninComponent::kDays;
+    signin.IsSignined = false;
+    game.Windows().ShowView(WindowType::Signin);
+    auto* window = game.Window<SigninView>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->signin_btn->Object().ActiveSelf()) << "nothing is left to sign";
+    window->Close();
+    game.Frames(1);
+    EXPECT_EQ(game.Current(), WindowType::Main);
+}
+
+TEST_F(Windows, EveryMenuTabHoldsItsOwnPage) {
+    auto* menu = dynamic_cast<ui::UIPanel*>(game.Windows().ShowView(WindowType::Menu));
+    ASSERT_NE(menu, nullptr);
+    game.Frames(1);
+    engine::SceneObject* stats = menu->GetPanel("StatsView");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_NE(stats->GetComponentInChildren<StatsView>(true), nullptr);
+    engine::SceneObject* lottery = menu->GetPanel("LotteryView");
+    ASSERT_NE(lottery, nullptr);
+    EXPECT_NE(lottery->GetComponentInChildren<LotteryView>(true), nullptr);
 }

@@ -299,8 +299,7 @@ void DIY_ShopView::OnClickBuy(std::shared_ptr<shop::AvatarData> data) {
             if (!stateModel->MinusDiamond(static_cast<int64_t>(info->Price()))) return;
             AddAvatar(*data);
             shop::Track("SkinsOutput", {{"Type", skin}, {"Way", "钻石"}});
-            shop::Track("DiamondUsed", {{"Type", "Skins:" + skin},
-                                        {"Count", static_cast<int64_t>(info->Price())}});
+            shop::Track("DiamondUsed", {{"Type", "Skins:" + skin}, {"Count", info->Price()}});
             return;
         case BuyType::Video:
             AddAvatar(*data);
