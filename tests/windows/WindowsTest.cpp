@@ -7,6 +7,9 @@
 #include "windows/RewardConfirm/RewardConfirmView.h"
 #include "windows/Signin/SigninView.h"
 #include "windows/Stats/StatsView.h"
+#include "windows/Store/StoreViews.h"
+
+#include "mainscreen/hud/Counters.h"
 
 #include "shop/Fronts.h"
 #include "shop/components/CompetitorComponent.h"
@@ -339,4 +342,25 @@ TEST_F(Windows, EveryMenuTabHoldsItsOwnPage) {
     engine::SceneObject* lottery = menu->GetPanel("LotteryView");
     ASSERT_NE(lottery, nullptr);
     EXPECT_NE(lottery->GetComponentInChildren<LotteryView>(true), nullptr);
+}
+
+TEST_F(Windows, AStorePriceTurnsBackFromRedWhenTheMoneyArrivesWhileTheStoreIsOpen) {
+    auto* store = dynamic_cast<ui::UIPanel*>(game.Windows().ShowView(WindowType::Store));
+    ASSERT_NE(store, nullptr);
+    store->SetChildPanel(std::string("StoreView"));
+    game.Frames(2);
+    auto* view = store->GetPanel("StoreView")->GetComponentInChildren<StoreView>(true);
+    ASSERT_NE(view, nullptr);
+    auto& shopStore = game.Com<shop::StoreComponent>();
+    StoreItemView* card = nullptr;
+    for (engine::SceneObject* child : view->parent->Children()) {
+        auto* item = child->GetComponent<StoreItemView>();
+        if (item && item->elemt && item->elemt->level == 1) card = item;
+    }
+    ASSERT_NE(card, nullptr);
+    state.CurrentMoney = engine::BigInt(0);
+    card->UpdateView();
+    EXPECT_EQ(card->cost->Color(), mainscreen::PriceTextCtr::kShort);
+    state.AddMoney(shopStore.GetGoodsPrice(*card->elemt) + 1);
+    EXPECT_NE(card->cost->Color(), mainscreen::PriceTextCtr::kShort);
 }
