@@ -4,7 +4,6 @@
 
 #include "ui/config/Configs.h"
 #include "ui/window/UIManager.h"
-#include "ui/window/WindowParts.h"
 
 #include "shop/Tables.h"
 
@@ -33,9 +32,11 @@ void Show(const engine::Ref<G>& graphic, bool on) {
     if (graphic) graphic->Object().SetActive(on);
 }
 
-void RegisterIdentity(engine::SceneObject& obj, const std::string& key) {
-    ui::ViewIdentity::Register(obj, key);
-    framework::IdentityManager::Instance().ReigsterIdentity(key, &obj);
+// A card the looping list moves to another snack gives up the old snack's name, unless another
+// card has taken that name meanwhile; otherwise the guide would point at the wrong card.
+void ForgetIdentity(engine::SceneObject& obj, const std::string& key) {
+    auto& identities = framework::IdentityManager::Instance();
+    if (identities.GetHandler(key).obj.TryGet() == &obj) identities.DereigsterIdentity(key);
 }
 
 }  // namespace
@@ -114,10 +115,12 @@ void ShopBarItem::Describe(engine::Type<ShopBarItem>& type) {
 }
 
 void ShopBarItem::SetData(std::shared_ptr<shop::Goods> goods) {
-    if (elemt) RegisterIdentity(Object(), "");
+    if (elemt) ForgetIdentity(Object(), IdentityOf(elemt->level));
     elemt = std::move(goods);
     UpdateView();
-    if (elemt) RegisterIdentity(Object(), IdentityOf(elemt->level));
+    if (elemt)
+        framework::IdentityManager::Instance().ReigsterIdentity(IdentityOf(elemt->level),
+                                                                &Object());
 }
 
 void ShopBarItem::OnBuyGoods() { UpdateView(); }
