@@ -5,6 +5,8 @@
 #include "engine/Runtime.h"
 #include "engine/scene/SceneLoader.h"
 
+#include <fmt/format.h>
+
 namespace windows {
 namespace {
 
@@ -39,9 +41,11 @@ void TabContent::OnEnable() {
     if (!tried_) {
         tried_ = true;
         engine::Runtime& run = engine::Runtime::Current();
-        // A page still to come is not an error: the empty state stands in for it.
+        // A page that cannot be found is reported; the empty state stands in for it.
         if (run.Resources().Resolve(path, {".xml"})) {
             content_ = run.Loader().Instantiate(path, &Object());
+        } else {
+            LogError(fmt::format("the menu page {} is missing", path));
         }
     }
     if (empty) empty->SetActive(!content_);
