@@ -842,7 +842,7 @@ bool Playtest::Away(const Command& c, std::string& error) {
 }
 
 bool Playtest::Expect(const Command& c, std::string& error) {
-    if (c.args.size() != 3) {
+    if (c.args.size() < 3) {
         error = "usage: expect KEY OP VALUE";
         return false;
     }
@@ -879,7 +879,9 @@ bool Playtest::Expect(const Command& c, std::string& error) {
     std::string actual = state.substr(start, end - start);
     if (actual.size() >= 2 && actual.front() == '"') actual = actual.substr(1, actual.size() - 2);
     const std::string& op = c.args[1];
-    const std::string& wanted = c.args[2];
+    // A text value may have spaces: the words after the comparison, one space apart.
+    std::string wanted = c.args[2];
+    for (size_t i = 3; i < c.args.size(); ++i) wanted += " " + c.args[i];
     double a = 0, w = 0;
     const bool numbers = Seconds(actual, a) && Seconds(wanted, w);
     auto compare = [&](auto x, auto y) {

@@ -123,7 +123,12 @@ void StoreView::SelectCurElement(int level) {
     auto goods = StoreComponent->GetGoodsByLevel(level);
     if (!goods) return;
     currentItem = goods;
-    if (scrollLoop) scrollLoop->SetMiddleIndex(level - 1);
+    // The list opens on whole rows: the chosen snack's row, the cheaper row above it, and the next
+    // row peeking in below. Centring a row in this short list would cut the rows on either side.
+    if (scrollLoop) {
+        const int line = (level - 1) / std::max(scrollLoop->lineCount, 1);
+        scrollLoop->SetStartIndex(std::max(line - 1, 0));
+    }
     UpdateCurElement();
 }
 
