@@ -170,6 +170,8 @@ Playtest::Playtest(const app::Options& options, bool deterministic)
         {"saved", [this](const Command& c, std::string& e) { return Saved(c, e); }},
         {"tolerate", [this](const Command& c, std::string& e) { return Tolerate(c, e); }},
         {"soak", [this](const Command& c, std::string& e) { return Soak(c, e); }},
+        {"sweep", [this](const Command& c, std::string& e) { return Sweep(c, e); }},
+        {"ways", [this](const Command& c, std::string& e) { return Ways(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
              std::printf("%s\n", State().c_str());
@@ -641,25 +643,80 @@ bool Playtest::Unstuck(const Command& c, std::string& error) {
                             after->dayEnding ? "; the day has ended and the next never began" : "");
         return false;
     }
-    // Whatever window the player ended on is left for the main one by taps alone: the game has no
-    // back key, so a window whose buttons all hide holds the player for good.
+    return BackToMain(error);
+}
+
+bool Playtest::BackToMain(std::string& error) {
+    // Taps alone: the game has no back key, so a window whose buttons all hide holds the player
+    // for good.
     constexpr double kWayBackSeconds = 60;
     constexpr double kSlice = 0.5;
-    Autoplay player(MakeHands());
     const auto onMain = [] {
         return ui::UIManager::CurrentWindowType() == vocabulary::WindowType::Main;
     };
+    Autoplay player(MakeHands());
     for (double played = 0; played < kWayBackSeconds && !onMain(); played += kSlice) {
         player.Play(kSlice);
     }
-    if (!onMain()) {
-        error =
-            fmt::format("no tap leads from the window {} back to the main one in {} s (last: {})",
+    if (onMain()) return true;
+    error = fmt::format("no tap leads from the window {} back to the main one in {} s (last: {})",
                         ui::UIManager::TypeName(ui::UIManager::CurrentWindowType()),
                         kWayBackSeconds, player.LastAction());
+    return false;
+}
+
+bool Playtest::Ways(const Command& c, std::string& error) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!c.args.empty() || !events) {
+        error = events ? "usage: ways" : "this scene takes no input";
         return false;
     }
+    ui::UIManager* manager = ui::UIManager::Instance();
+    ui::UIWindow* window = ui::UIManager::CurrentWindow();
+    const engine::SceneObject* inert =
+        manager && window && !window->close_onclick_mask ? manager->mask.TryGet() : nullptr;
+    const WayOn way = FindWayOn(game_->Run().World(), *events, inert);
+    std::string reached, missed;
+    for (engine::SceneObject* object : way.reached) {
+        reached += (reached.empty() ? "" : ",") + JsonText(object->Path());
+    }
+    for (const std::string& miss : way.missed) {
+        missed += (missed.empty() ? "" : ",") + JsonText(miss);
+    }
+    std::printf("{\"reached\":[%s],\"missed\":[%s]}\n", reached.c_str(), missed.c_str());
+    std::fflush(stdout);
     return true;
+}
+
+bool Playtest::Sweep(const Command& c, std::string& error) {
+    if (!c.args.empty()) {
+        error = "usage: sweep";
+        return false;
+    }
+    const auto* names = game_->Run().Types().FindEnum<vocabulary::WindowType>();
+    ui::UIManager* manager = ui::UIManager::Instance();
+    if (!names || !manager) {
+        error = "this scene has no window manager";
+        return false;
+    }
+    std::string trapped;
+    for (const auto& [name, value] : names->values) {
+        const auto type = static_cast<vocabulary::WindowType>(value);
+        if (type == vocabulary::WindowType::None || type == vocabulary::WindowType::Main) continue;
+        std::string why;
+        if (!BackToMain(why)) {
+            error = "before " + name + ": " + why;
+            return false;
+        }
+        if (!manager->ShowView(type, {})) continue;  // a window still to come
+        Frames(30);
+        if (!WayOnHolds(why) || !BackToMain(why)) {
+            trapped += fmt::format("{}{}: {}", trapped.empty() ? "" : "; ", name, why);
+        }
+    }
+    if (trapped.empty()) return true;
+    error = trapped;
+    return false;
 }
 
 bool Playtest::WayOnHolds(std::string& error) {

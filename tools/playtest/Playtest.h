@@ -102,6 +102,14 @@ private:
     // True when the screen leaves a tap that leads on, now or within a few seconds without input
     // (windows fade in, buttons come after their count-up); otherwise false with the report.
     bool WayOnHolds(std::string& error);
+    // Autoplay, a minute at most, until the main window is on top; false with the report when it
+    // never is.
+    bool BackToMain(std::string& error);
+    // `sweep`: each window in turn, opened without its view data, leaves a way on and lets taps
+    // bring the player back to the main window.
+    bool Sweep(const Command& c, std::string& error);
+    // `ways`: one line of JSON, the controls that a tap reaches now and those shown but missed.
+    bool Ways(const Command& c, std::string& error);
     bool Disk(const Command& c, std::string& error);
     bool Saved(const Command& c, std::string& error);
     bool Tolerate(const Command& c, std::string& error);
