@@ -104,6 +104,7 @@ void ShopBarItem::Describe(engine::Type<ShopBarItem>& type) {
     type.Field("buyTypeSprites", &ShopBarItem::buyTypeSprites, engine::Optional);
     type.Field("bgSprites", &ShopBarItem::bgSprites);
     type.Field("unLockDes", &ShopBarItem::unLockDes);
+    type.Field("lockObj", &ShopBarItem::lockObj, engine::Optional);
     type.Field("finger_obj", &ShopBarItem::finger_obj, engine::Optional);
     type.Inject(&ShopBarItem::stateModel);
     type.Inject(&ShopBarItem::StoreComponent);
@@ -128,6 +129,7 @@ void ShopBarItem::OnBuyGoods() { UpdateView(); }
 void ShopBarItem::ShowLocked(int snackLevel) {
     Show(contentObj, false);
     Show(finger_obj, false);
+    Show(lockObj, true);
     auto needed = StoreComponent->GetShopLevelInfoBySnackLv(snackLevel);
     if (!needed || StoreComponent->CurShopLevel() >= needed->Level()) {
         Show(unLockDes, false);
@@ -157,6 +159,7 @@ void ShopBarItem::UpdateView() {
         return;
     }
     Show(unLockDes, false);
+    Show(lockObj, false);
     auto row = elemt->Vo();
     if (auto sprites = ui::SpriteConfig::Instance(); sprites && row)
         sprites->SetSprite(*row, elementSprite.TryGet(), eleShadow.TryGet());
