@@ -63,6 +63,10 @@ public:
     void OnDestroy() override;
 
     void OnClickMask();
+    // The keyboard's Escape or a phone's back key: what the window's close button would do, or a
+    // tap on the dim around it when it has none. Nothing on the main screen, in a lesson or in the
+    // link game.
+    void OnBackKey();
 
 private:
     void PushWindow(UIWindow* window);
