@@ -126,11 +126,18 @@ void ShopBarItem::ShowLocked(int snackLevel) {
     Show(contentObj, false);
     Show(finger_obj, false);
     auto needed = StoreComponent->GetShopLevelInfoBySnackLv(snackLevel);
-    if (!needed || StoreComponent->CurShopLevel() >= needed->Level()) {
+    if (!needed) {
         Show(unLockDes, false);
         return;
     }
     Show(unLockDes, true);
+    // A snack this store already sells opens as the player's snacks grow: the card names its
+    // level rather than standing blank.
+    if (StoreComponent->CurShopLevel() >= needed->Level()) {
+        framework::TextConfig::SetTextTerm(unLockDes.TryGet(), "UI/LockedSnackLv",
+                                           {"level", std::to_string(snackLevel)});
+        return;
+    }
     framework::TextConfig::SetTextTerm(unLockDes.TryGet(), "UI/NeedStoreLv",
                                        {"level", std::to_string(needed->Level())});
 }
