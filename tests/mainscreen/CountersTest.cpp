@@ -5,8 +5,13 @@
 #include "mainscreen/lantern/LanternView.h"
 #include "mainscreen/toast/MessageEventView.h"
 
+#include "shop/Tables.h"
+#include "shop/components/CompetitorComponent.h"
+#include "shop/lantern/LanterData.h"
+
 #include "framework/core/GameSetting.h"
 #include "framework/events/EventManager.h"
+#include "framework/util/Extend.h"
 #include "vocabulary/Events.h"
 
 #include "engine/ui/Text.h"
@@ -77,6 +82,31 @@ TEST_F(Screen, AToastBouncesInStaysAndFadesAndANewOneStartsAgain) {
     EXPECT_GT(label->Alpha(), 0.99f);
     run.Frames(54);  // past 3 s
     EXPECT_FALSE(item->ActiveSelf());
+}
+
+TEST_F(Screen, AnEarningsMilestoneMeasuresThePlayerAgainstTheRivalShop) {
+    engine::SceneObject* root = run.Make(
+        "<Object name='Bar' size='900 60'><LanternView text='Label'/>"
+        "<Object name='Label' size='100 60'><Text/></Object></Object>");
+    ASSERT_NE(root, nullptr);
+    run.Frames(1);
+    auto& queue = shop::LanterData::instance();
+    queue.ClearAllData();
+    auto rival = shop::CurrentShop()->GetComponent<shop::CompetitorComponent>()->GetCurCompetitor();
+    ASSERT_NE(rival, nullptr);
+    auto milestones = shop::Tables::Get<GameConfig::EarningRewardCfg>()->Rows();
+    ASSERT_EQ(milestones.front()->id() % 3, 1);
+    ASSERT_LT(milestones.front()->TotleEarning(), rival->TotleEarning());
+
+    // Past the first milestone and still behind the rival: how far behind.
+    const auto total = static_cast<int64_t>(milestones.front()->TotleEarning());
+    run.State().TotleMoney = engine::BigInt(total);
+    ASSERT_EQ(queue.Messages().size(), 1u);
+    const shop::LanterMessage& said = queue.Messages().front();
+    EXPECT_EQ(said.lanterEvent, vocabulary::LanterEvent::DailyPaper_1);
+    EXPECT_TRUE(said.isPriority);
+    EXPECT_EQ((*said.info)[0], framework::Extend::NumberToString(
+                                   rival->TotleEarning() - static_cast<double>(total), false));
 }
 
 TEST_F(Screen, APriceTurnsRedExactlyWhileThePlayerCannotPay) {

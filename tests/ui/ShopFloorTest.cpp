@@ -146,6 +146,19 @@ TEST_F(Floor, CustomersStandStillWhileTheGuideHoldsThemAndWalkOnAfter) {
     EXPECT_TRUE(factory->Actors().empty());
 }
 
+// Standing still (the guide holds the walk) keeps the way the customer faces.
+TEST_F(Floor, ACustomerFacesLeftOnlyWhileWalkingLeft) {
+    CustomerActor* customer = ActorFactory::Instance()->AddActor();
+    ASSERT_NE(customer, nullptr);
+    const std::pair<glm::vec3, float> steps[] = {{{-1, 0, 0}, 1}, {{0, 0, 0}, 1},
+                                                 {{0, 1, 0}, -1}, {{-1, 0, 0}, 1},
+                                                 {{1, 0, 0}, -1}, {{0, -1, 0}, -1}};
+    for (auto [delta, facing] : steps) {
+        customer->Move(delta);
+        EXPECT_EQ(customer->Transform().LocalScale().x, facing) << delta.x << "," << delta.y;
+    }
+}
+
 TEST_F(Floor, EveryKindInItsNinthLookIsNight) {
     auto& state = *floor->GetComponent<SceneState>();
     auto& avatars = *Room().GetComponent<shop::AvatarComponent>();

@@ -161,6 +161,8 @@ public:
     static void Describe(engine::Type<PriceTextCtr>& type);
 
     static constexpr engine::Color kShort{1, 0, 0, 1};
+    // The price label on the label's object, added there the first time a view asks for it.
+    static PriceTextCtr* Of(engine::Text* label);
 
     engine::Ref<engine::Text> text;
     engine::Color color;

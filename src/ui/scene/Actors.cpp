@@ -141,11 +141,10 @@ void Actor::Move(glm::vec3 delta) {
     at.z = -customer->moveSpeed / 100.0f;
     Transform().SetPosition(at);
     customer->SetPos(at);
-    if (delta.x < 0) {
-        Transform().SetLocalScale({1, 1, 1});
-    } else if (delta.x > 0) {
-        Transform().SetLocalScale({-1, 1, 1});
-    }
+    // The looks are drawn facing left; walking any other way shows them mirrored. A customer
+    // held still (the walk's steps are then empty) keeps the way it faces.
+    if (delta.x == 0 && delta.y == 0) return;
+    Transform().SetLocalScale(delta.x < 0 ? glm::vec3(1, 1, 1) : glm::vec3(-1, 1, 1));
 }
 
 void Actor::OnPointChanged(int index) {

@@ -3,6 +3,7 @@
 #include "ui/config/GuideConfig.h"
 #include "ui/window/WindowParts.h"
 
+#include "shop/Fronts.h"
 #include "shop/components/RewardComponent.h"
 #include "shop/components/SigninComponent.h"
 #include "shop/model/StateModel.h"
@@ -193,6 +194,7 @@ UIWindow* UIManager::ShowView(WindowType type, std::any view_data) {
     if (type == WindowType::UnLockElement) CloseView(window);
     PushWindow(window);
     Dispatch(vocabulary::UIEvent::OnOpenUI, {window});
+    shop::Track("UI_Interview", {{"Type", window->Object().Name()}});
     return window;
 }
 

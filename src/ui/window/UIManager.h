@@ -14,15 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace shop {
-class RewardComponent;
-}
-
 namespace ui {
-
 class AlertView;
 class UIController;
-
 }  // namespace ui
 
 namespace shop {
