@@ -131,18 +131,11 @@ void ShopBarItem::ShowLocked(int snackLevel) {
     Show(finger_obj, false);
     Show(lockObj, true);
     auto needed = StoreComponent->GetShopLevelInfoBySnackLv(snackLevel);
-    if (!needed) {
+    if (!needed || StoreComponent->CurShopLevel() >= needed->Level()) {
         Show(unLockDes, false);
         return;
     }
     Show(unLockDes, true);
-    // A snack this store already sells opens as the player's snacks grow: the card names its
-    // level rather than standing blank.
-    if (StoreComponent->CurShopLevel() >= needed->Level()) {
-        framework::TextConfig::SetTextTerm(unLockDes.TryGet(), "UI/LockedSnackLv",
-                                           {"level", std::to_string(snackLevel)});
-        return;
-    }
     framework::TextConfig::SetTextTerm(unLockDes.TryGet(), "UI/NeedStoreLv",
                                        {"level", std::to_string(needed->Level())});
 }
