@@ -386,7 +386,7 @@ def build(t):
             else:
                 plv = skin_level[uid]
                 hint = t.add(f"Avatar/Unlock{uid}",
-                             f"Unlocks at player level {plv}; yours at store level {theme}.",
+                             f"Opens at player Lv.{plv}; free at store Lv.{theme}.",
                              f"玩家{plv}级解锁；店铺{theme}级时获得。")
             state = 2 if theme == 1 else 0
             buy = (idx + theme) % 3  # gold, diamonds and videos spread over kinds and themes

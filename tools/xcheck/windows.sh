@@ -91,7 +91,7 @@ pass() {
     # Back on the main screen after every Escape.
     shot "$tag-after"
     sheet+=("$out/$tag-after.png")
-    montage "${sheet[@]}" -tile 6x -geometry 270x480+4+4 -background '#2A140E' "$out/sheet-$tag.png"
+    montage "${sheet[@]}" -tile 6x -geometry "$((width / 2))x$((height / 2))+4+4" -background '#2A140E' "$out/sheet-$tag.png"
 }
 
 size 540 960

@@ -177,7 +177,8 @@ bool WindowOpenBtn::IsViewUnLock(WindowType windowType, const std::string& child
         }
         const std::string name = framework::TextConfig::TranslationOr(info->Vo->NameKey(), "");
         const std::string condition = framework::TextConfig::TranslationOr(
-            fmt::format("Unlock/Condition{}", static_cast<int>(info->Condition())), "{0}");
+            fmt::format("MainScreen/UnlockCondition{}", static_cast<int>(info->Condition())),
+            "{0}");
         std::string when;
         try {
             when = fmt::format(fmt::runtime(condition), info->Value());
