@@ -439,9 +439,15 @@ void FootOrder::OnLateFrame() {
                        [&](auto* a, auto* b) { return feet(a) > feet(b); })) {
         return;
     }
+    // An insertion sort: stable like std::stable_sort, but without its scratch buffer, and the
+    // order is nearly right already (someone stepped past a neighbour).
     order_.assign(live.begin(), live.end());
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](auto* a, auto* b) { return feet(a) > feet(b); });
+    for (size_t i = 1; i < order_.size(); ++i) {
+        engine::SceneObject* moving = order_[i];
+        size_t at = i;
+        for (; at > 0 && feet(moving) > feet(order_[at - 1]); --at) order_[at] = order_[at - 1];
+        order_[at] = moving;
+    }
     for (size_t i = 0; i < order_.size(); ++i) order_[i]->Transform().SetSiblingIndex(i);
 }
 
