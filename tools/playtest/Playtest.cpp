@@ -1114,8 +1114,13 @@ bool Playtest::Texts(const Command&, std::string&) {
 }
 
 bool Playtest::Language(const Command& c, std::string& error) {
-    if (c.args.size() != 1 || !game_->Run().Texts().SetLanguage(c.args[0])) {
-        error = "usage: language English|Chinese";
+    auto& texts = game_->Run().Texts();
+    if (c.args.size() != 1 || !texts.SetLanguage(c.args[0])) {
+        // Every column of the text tables is a language.
+        std::string names;
+        for (const std::string& name : texts.Languages())
+            names += (names.empty() ? "" : "|") + name;
+        error = "usage: language " + names;
         return false;
     }
     Step();
