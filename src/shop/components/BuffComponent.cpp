@@ -63,7 +63,9 @@ void BuffComponent::AddBuff(const std::shared_ptr<BuffData>& buff) {
     if (auto running = GetBuff(buff->id)) {
         auto row = running->Vo();
         const float most = row ? static_cast<float>(row->BuffMaxTime()) : running->timer;
-        running->timer = std::min(most, running->timer + buff->timer);
+        // Capped at the row's maximum, but a grant never shortens a buff that a first grant
+        // already set beyond it.
+        running->timer = std::max(running->timer, std::min(most, running->timer + buff->timer));
         Dispatch(BuffEvent::OnBuffUpdate, {running});
     } else {
         buffs[buff->id] = buff;

@@ -225,7 +225,11 @@ void BubbleText::ShowText(std::string text, float delay) {
     if (delay <= 0) {
         show();
     } else {
-        StartRoutine(Action(show, delay));
+        // Real time: a bubble asked for during a guide step still rises on time.
+        StartRoutine([](std::function<void()> then, float seconds) -> engine::Routine {
+            co_await engine::WaitRealtime(seconds);
+            then();
+        }(std::move(show), delay));
     }
 }
 
