@@ -134,6 +134,15 @@ TEST_F(Screen, APriceTurnsRedExactlyWhileThePlayerCannotPay) {
     price->SetValue(vocabulary::BuyType::Glod, 1234567, false);
     EXPECT_EQ(label->Color(), base);
     EXPECT_EQ(label->GetText(), "1.23M");
+
+    // A label a view adds to a hidden button, as the store level page does, before it shows.
+    engine::SceneObject* hidden = run.Make(
+        "<Object name='Button' active='false'><Object name='Cost'><Text/></Object></Object>");
+    ASSERT_NE(hidden, nullptr);
+    auto* cost = hidden->Transform().Find("Cost")->Object().GetComponent<engine::Text>();
+    PriceTextCtr::Of(cost)->SetValue(vocabulary::BuyType::Glod, 1000, true);
+    hidden->SetActive(true);
+    EXPECT_EQ(cost->Color(), PriceTextCtr::kShort);
 }
 
 TEST_F(Screen, TheFullMarkFollowsTheTablesPlacesHoweverTheyFill) {

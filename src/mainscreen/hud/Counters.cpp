@@ -343,6 +343,11 @@ void PriceTextCtr::Init() {
     if (text) color = text->Color();
 }
 
+void PriceTextCtr::OnEnable() {
+    GameBehaviour::OnEnable();
+    UpdateView();
+}
+
 void PriceTextCtr::SetValue(BuyType buyType, double amount, bool checkColor) {
     Init();
     type = buyType;

@@ -174,6 +174,8 @@ public:
     shop::StateModel* stateModel = nullptr;
 
     bool ListenEventOnlyActive() const override { return true; }
+    // A price set while its label was hidden is checked again once it shows.
+    void OnEnable() override;
     void SetValue(vocabulary::BuyType buyType, double amount, bool checkColor);
     void SetText(std::string fixed);
     void UpdateView();
