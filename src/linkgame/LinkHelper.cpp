@@ -1,5 +1,7 @@
 #include "linkgame/LinkHelper.h"
 
+#include "engine/Runtime.h"
+
 #include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
@@ -13,8 +15,11 @@ std::string Point::ToString() const { return fmt::format("({},{})", X, Y); }
 
 namespace {
 
-// The low 32 bits of the clock in ticks of 100 ns.
+// A board drawn from the run's own generator, so that a run with a seed repeats; without a
+// run, the low 32 bits of the clock in ticks of 100 ns.
 uint32_t ClockSeed() {
+    if (engine::Runtime::Exists())
+        return static_cast<uint32_t>(engine::Runtime::Current().Rng().Next());
     auto ticks =
         std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
             std::chrono::system_clock::now().time_since_epoch());

@@ -35,8 +35,8 @@ REWARD_SECONDS = 6  # a new best snack pays this many customers' worth of itself
 # Store levels: highest snack, upgrade time, and the upgrade's price in seconds of earnings of a
 # display of that many snacks all at the level's highest snack.
 STORE_MAX_SNACK = [8, 11, 14, 17, 20, 23, 26, 28, 30]
-STORE_UPGRADE_TIME = [60, 300, 300, 7200, 14400, 28800, 43200, 61200, 0]
-STORE_COST_SECONDS = [40, 200, 1300, 70000, 120000, 170000, 160000, 190000, 0]
+STORE_UPGRADE_TIME = [60, 180, 240, 7200, 14400, 28800, 43200, 61200, 0]
+STORE_COST_SECONDS = [40, 150, 350, 70000, 120000, 170000, 160000, 190000, 0]
 STORE_COST_SHELVES = [3, 5, 8, 10, 10, 10, 10, 10, 10]
 STORE_CHARM = [0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8]
 
@@ -48,10 +48,10 @@ TECH_PRICE_SECONDS = 600  # a badge costs this many seconds of earnings at its s
 
 # Player levels: experience needed, and which levels widen the table and the shelves.
 LEVELS = 40
-EXP_BASE = 7.0
+EXP_BASE = 5.5
 EXP_GROWTH = 1.02
 EXP_KNEE = 16
-EXP_MERGE_GROWTH = 1.12  # merging two level-n snacks pays n times this to the n - 1
+EXP_MERGE_GROWTH = 1.16  # merging two level-n snacks pays n times this to the n - 1
 TABLE_LEVELS = [1, 3, 5, 7, 9, 11, 13, 16]  # +1 table place each (5 default + 8 + 2 gift = 15)
 SHELF_LEVELS = [2, 4, 6, 8, 10, 12, 15]  # +1 shelf place each (1 default + 7 + 2 gift = 10)
 

@@ -3,10 +3,10 @@
 
 It reads the tables in assets/Configs, plays them second by second with the shop's rules (free
 boxes, merges, shelves, customers, store upgrades, player levels, the daily paper, offline earnings)
-and prints the milestones. It exits with status 1 when a pacing goal is missed, and writes the
-progress plot docs/economy-progress.svg.
+and prints the milestones. It exits with status 1 when a pacing goal is missed. It is the quick
+check of a change to the constants; tools/economy/visits plays the real game and has the last word.
 
-    python3 tools/economy/simulate.py            # all runs, checks, plot
+    python3 tools/economy/simulate.py            # all runs and checks
     python3 tools/economy/simulate.py --days 40  # a longer or shorter long run
 """
 
@@ -19,7 +19,6 @@ import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 CONFIGS = os.path.join(ROOT, "assets", "Configs")
-PLOT = os.path.join(ROOT, "docs", "economy-progress.svg")
 
 # How the model player behaves
 TUTORIAL_SECONDS = 45  # the first guide sequence; its guided customer pays as it ends
@@ -881,66 +880,9 @@ def stalls(shop, days_limit):
     return max(b - a for a, b in zip(times, times[1:])) if len(times) > 1 else days_limit
 
 
-def svg_plot(runs, path):
-    """Best snack, player level and store level against days (long runs) as a line plot."""
-    w, h, left, right, top, bottom = 900, 520, 70, 30, 50, 60
-    max_day = max(day_of(s.samples[-1][1]) for _, s in runs)
-    max_day = math.ceil(max_day / 5) * 5
-    pw, ph = w - left - right, h - top - bottom
-
-    def x(d):
-        return left + pw * (d - 1) / (max_day - 1)
-
-    def y(v, top_value):
-        return top + ph * (1 - v / top_value)
-
-    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-           f'viewBox="0 0 {w} {h}" font-family="sans-serif" font-size="13">',
-           f'<rect width="{w}" height="{h}" fill="#FFF6E0"/>',
-           f'<text x="{left}" y="28" font-size="17" fill="#5A2D22">Progress at three ten-minute '
-           f'visits a day</text>']
-    for d in range(1, max_day + 1, 5 if max_day > 20 else 1):
-        out.append(f'<line x1="{x(d):.1f}" y1="{top}" x2="{x(d):.1f}" y2="{top + ph}" '
-                   f'stroke="#E9D8B4"/>')
-        out.append(f'<text x="{x(d):.1f}" y="{top + ph + 18}" text-anchor="middle" '
-                   f'fill="#5A2D22">{d}</text>')
-    for v in range(0, 41, 10):
-        out.append(f'<line x1="{left}" y1="{y(v, 40):.1f}" x2="{left + pw}" y2="{y(v, 40):.1f}" '
-                   f'stroke="#E9D8B4"/>')
-        out.append(f'<text x="{left - 8}" y="{y(v, 40) + 4:.1f}" text-anchor="end" '
-                   f'fill="#5A2D22">{v}</text>')
-    out.append(f'<text x="{left + pw / 2}" y="{h - 18}" text-anchor="middle" fill="#5A2D22">'
-               f'day</text>')
-    out.append(f'<text x="18" y="{top + ph / 2}" fill="#5A2D22" transform="rotate(-90 18 '
-               f'{top + ph / 2})" text-anchor="middle">level (store level x 4)</text>')
-    colours = [("best snack", 2, "#EB4B4B", 1), ("player level", 3, "#389FEE", 1),
-               ("store level x 4", 4, "#54B836", 4)]
-    legend_y = top + 14
-    for label, (name, run) in enumerate(runs):
-        dash = "" if label == 0 else ' stroke-dasharray="6 4"'
-        for cname, idx, colour, scale in colours:
-            pts = " ".join(f"{x(day_of(s[1])):.1f},{y(s[idx] * scale, 40):.1f}"
-                           for s in run.samples)
-            out.append(f'<polyline fill="none" stroke="{colour}" stroke-width="2.2"{dash} '
-                       f'points="{pts}"/>')
-    lx = left + 16
-    for cname, idx, colour, scale in colours:
-        out.append(f'<line x1="{lx}" y1="{legend_y}" x2="{lx + 26}" y2="{legend_y}" '
-                   f'stroke="{colour}" stroke-width="3"/>')
-        out.append(f'<text x="{lx + 32}" y="{legend_y + 4}" fill="#5A2D22">{cname}</text>')
-        legend_y += 18
-    out.append(f'<text x="{lx}" y="{legend_y + 4}" fill="#5A2D22">solid: adverts watched; '
-               f'dashed: no adverts</text>')
-    out.append("</svg>")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(out) + "\n")
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--days", type=int, default=60)
-    ap.add_argument("--no-plot", action="store_true")
     ap.add_argument("--quiet", action="store_true")
     args = ap.parse_args()
     t = Tables()
@@ -997,9 +939,6 @@ def main():
             if stall > 7:
                 failures.append(f"no adverts: {stall:.1f} days without progress")
 
-    if not args.no_plot:
-        svg_plot(runs, PLOT)
-        print(f"\nplot written to {os.path.relpath(PLOT, ROOT)}")
     if failures:
         print("\nPACING MISSED:\n  " + "\n  ".join(failures))
         return 1

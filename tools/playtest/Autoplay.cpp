@@ -6,6 +6,7 @@
 #include "linkgame/LinkGameTrigger.h"
 #include "mainscreen/guide/GuideItems.h"
 #include "mainscreen/guide/GuideView.h"
+#include "shop/components/RewardComponent.h"
 #include "shop/components/ShopComponent.h"
 #include "shop/components/StoreComponent.h"
 #include "shop/model/GameModel.h"
@@ -39,6 +40,8 @@ constexpr double kAdvertSeconds = 5.5;
 constexpr int kTurnsOnAWindow = 8;
 // Taps on what a window's finger points at, at most, between two visits of the main screen.
 constexpr int kFingerTapsAwayFromMain = 12;
+// Taps on a window's coins, at most, between two visits of the main screen.
+constexpr int kCoinTapsAwayFromMain = 20;
 // The same move made this many turns running, it rests for a while.
 constexpr int kTriesOfOneMove = 3;
 constexpr double kRestSeconds = 20;
@@ -46,6 +49,8 @@ constexpr double kRestSeconds = 20;
 constexpr int kFreePlacesToBuy = 2;
 // Short of coins for every card, the player tries the quick buy now and then all the same.
 constexpr double kQuickBuyPauseSeconds = 120;
+// An upgrade of the store that the till pays in this many seconds is saved for.
+constexpr double kSaveForUpgradeSeconds = 600;
 
 // Words a player reads on a button as "take it" or "go on", best first.
 constexpr std::array kGoOn = {"Claim", "Get",  "Collect",  "Take",  "Receive",
@@ -141,12 +146,13 @@ glm::vec2 Centre(const engine::SceneObject& object) {
 void Autoplay::Play(double seconds) {
     const double end = clock_ + seconds;
     while (clock_ < end) {
+        const double before = hands_.now ? hands_.now() : 0;
         if (!Turn()) {
             last_.clear();
             repeats_ = 0;
         }
         hands_.wait(kTurnSeconds);
-        clock_ += kTurnSeconds;
+        clock_ += hands_.now ? hands_.now() - before : kTurnSeconds;
     }
 }
 
@@ -197,6 +203,7 @@ bool Autoplay::Turn() {
     if (ui::UIManager::CurrentWindowType() != WindowType::Main) return OnWindow();
     windowTurns_ = 0;
     fingerTaps_ = 0;
+    coinTaps_ = 0;
     return OnMain();
 }
 
@@ -246,8 +253,10 @@ bool Autoplay::OnWindow() {
     ui::UIWindow* window = ui::UIManager::CurrentWindow();
     if (!window) return false;
     // Coins to tap stand before the way on: the paper's rival is beaten first.
+    // Coins spent, the spawner may stay: a few taps, then the way on.
     if (auto* coins = FindIn<ui::CoinSpawner>(window->Object());
-        coins && hands_.tap(coins->Object())) {
+        coins && coinTaps_ < kCoinTapsAwayFromMain && hands_.tap(coins->Object())) {
+        ++coinTaps_;
         last_ = "tap the coins";
         return true;
     }
@@ -280,13 +289,29 @@ bool Autoplay::OnWindow() {
     }
     // Take what the window offers once or twice, then leave it.
     ++windowTurns_;
+    // The earnings of the time away are most of what a visit brings: tripled for a few diamonds,
+    // doubled by a video, lost when the window is closed.
+    if (window->Type == WindowType::OffLineReward && windowTurns_ <= kTurnsOnAWindow / 2) {
+        auto state = framework::ModuleManager::Loaded<shop::StateModel>();
+        const bool diamonds =
+            state && state->Diamond.Value() >= shop::RewardComponent::kOfflineDiamondPrice;
+        for (const char* name : {diamonds ? "DiamondBtn" : "VideoBtn", "VideoBtn"}) {
+            auto button = std::find_if(buttons.begin(), buttons.end(),
+                                       [&](auto* b) { return b->Name() == name; });
+            if (button != buttons.end() && hands_.tap(**button)) {
+                last_ = "tap " + (*button)->Path();
+                return true;
+            }
+        }
+    }
     // The store's window completes an upgrade whose time is up a moment after it opens: wait.
     if (auto store = Store(); window->Type == WindowType::ShopLevelUp && store &&
                               store->CanFinishLevelUp() && windowTurns_ <= kTurnsOnAWindow) {
         last_ = "wait for the store's upgrade";
         return true;
     }
-    if (best && windowTurns_ <= kTurnsOnAWindow / 2 && hands_.tap(*best)) {
+    // A window without a close button is left by its way on, however long it took to show.
+    if (best && (windowTurns_ <= kTurnsOnAWindow / 2 || !close) && hands_.tap(*best)) {
         last_ = "tap " + best->Path();
         return true;
     }
@@ -294,9 +319,13 @@ bool Autoplay::OnWindow() {
         last_ = "tap " + close->Path();
         return true;
     }
-    if (windowTurns_ > kTurnsOnAWindow && !buttons.empty() && hands_.tap(*buttons.front())) {
-        last_ = "tap " + buttons.front()->Path();
-        return true;
+    // Stuck: each button in turn, so that one that changes nothing is not tapped for ever.
+    if (windowTurns_ > kTurnsOnAWindow && !buttons.empty()) {
+        engine::SceneObject* next = buttons[windowTurns_ % buttons.size()];
+        if (hands_.tap(*next)) {
+            last_ = "tap " + next->Path();
+            return true;
+        }
     }
     return false;
 }
@@ -444,6 +473,13 @@ bool Autoplay::Buy() {
     int free = 0;
     for (const auto& slot : shop->tableSlots) free += slot->element.Value() ? 0 : 1;
     if (free < kFreePlacesToBuy) return false;
+    // The best snack at the store's limit, the upgrade is the way on: a player saves for it once
+    // the till brings the rest within a few minutes.
+    if (auto info = store->CurrentInfo(); info && !store->IsUpgrading() && store->CanLevelUp()) {
+        const double missing = info->Cost() - state->CurrentMoney.Value().ToDouble();
+        const double speed = shop->GetCurrentEarningPreSecond();
+        if (missing > 0 && speed > 0 && missing / speed < kSaveForUpgradeSeconds) return false;
+    }
     // The dearest card that the money pays for, as far as the bar shows it.
     for (int level = store->MaxGlodCanBuyLevel; level >= 1; --level) {
         auto goods = store->GetGoodsByLevel(level);
@@ -459,7 +495,21 @@ bool Autoplay::Buy() {
 
 bool Autoplay::MakeRoom() {
     auto shop = Shop();
-    if (!shop || shop->FindEmptyTableSlot()) return false;
+    auto store = Store();
+    auto info = store ? store->CurrentInfo() : nullptr;
+    if (!shop) return false;
+    int free = 0;
+    for (const auto& slot : shop->tableSlots) free += slot->element.Value() ? 0 : 1;
+    if (free >= kFreePlacesToBuy) return false;
+    // A snack at the store's limit merges no further, and the shelves show as good already (they
+    // were filled first): a spare one only takes the room that merging needs.
+    for (const auto& item : Table(*shop)) {
+        if (info && item.snack->state() == Element::State::Idle &&
+            item.snack->quality() == vocabulary::QualityType::Normal &&
+            item.snack->Level() >= info->MaxSnackLv())
+            return Drag(TableSlot(item.pos), "Bin");
+    }
+    if (free > 0) return false;
     std::optional<OnTable> weakest;
     for (const auto& item : Table(*shop)) {
         if (item.snack->state() != Element::State::Idle ||

@@ -25,6 +25,8 @@ struct Hands {
     // A tap on a point of the design (from its centre, y up), whatever is there.
     std::function<bool(glm::vec2 point)> tapAt;
     std::function<void(double seconds)> wait;
+    // Seconds of game time run so far; a drag takes frames of its own, so turns alone undercount.
+    std::function<double()> now;
 };
 
 class Autoplay {
@@ -64,6 +66,7 @@ private:
     std::optional<double> advertSince_;
     int windowTurns_ = 0;
     int fingerTaps_ = 0;
+    int coinTaps_ = 0;
     std::map<std::string, double> resting_;
     int repeats_ = 0;
     // The second tile of a pair, tapped on the next turn (a command between turns may end the

@@ -401,13 +401,14 @@ std::string Playtest::State() {
         if (object.GetComponent<app::GameManager>()) ++startUps;
     });
     return fmt::format(
-        "{{\"frame\":{},\"window\":{},\"windowsSeen\":{},{},{},\"objects\":{},\"listeners\":{},"
+        "{{\"frame\":{},\"clock\":{},\"window\":{},\"windowsSeen\":{},{},{},\"objects\":{},"
+        "\"listeners\":{},"
         "\"heapBytes\":{},\"errors\":{},\"expectedErrors\":{},\"language\":{},\"timeScale\":{},"
         "\"startUps\":{},\"restarts\":{}}}",
-        frame_, JsonText(window), seen, ShopStateKeys(), MainScreenStateKeys(),
-        run.World().ObjectCount(), ListenerCount(), mallinfo2().uordblks, errors_.load(),
-        expectedErrors_.load(), JsonText(run.Texts().Language()), run.Clock().TimeScale(), startUps,
-        game_->Restarts());
+        frame_, JsonText(run.Device().Now().ToString()), JsonText(window), seen, ShopStateKeys(),
+        MainScreenStateKeys(), run.World().ObjectCount(), ListenerCount(), mallinfo2().uordblks,
+        errors_.load(), expectedErrors_.load(), JsonText(run.Texts().Language()),
+        run.Clock().TimeScale(), startUps, game_->Restarts());
 }
 
 bool Playtest::Give(const Command& c, std::string& error) {
@@ -619,12 +620,23 @@ bool Playtest::DragObject(engine::SceneObject& from, engine::SceneObject& to) {
 }
 
 bool Playtest::PlayAlone(const Command& c, std::string& error) {
-    double seconds = 0;
-    if (c.args.size() != 1 || !Seconds(c.args[0], seconds) || seconds < 0) {
-        error = "usage: autoplay SECONDS";
+    double seconds = 0, every = 0;
+    if (c.args.empty() || c.args.size() > 2 || !Seconds(c.args[0], seconds) || seconds < 0 ||
+        (c.args.size() == 2 && (!Seconds(c.args[1], every) || every <= 0))) {
+        error = "usage: autoplay SECONDS [EVERY]   (EVERY: print a state line each EVERY seconds)";
         return false;
     }
-    PlayFor(seconds);
+    if (every <= 0) {
+        PlayFor(seconds);
+        return true;
+    }
+    // One player all along, so that pauses between lines do not change how it plays.
+    Autoplay player(MakeHands());
+    for (double played = 0; played < seconds; played += every) {
+        player.Play(std::min(every, seconds - played));
+        std::printf("%s\n", State().c_str());
+        std::fflush(stdout);
+    }
     return true;
 }
 
@@ -912,7 +924,8 @@ Hands Playtest::MakeHands() {
             Release(point);
             return true;
         },
-        [this](double wait) { Frames(static_cast<int>(std::lround(wait / kStep))); }};
+        [this](double wait) { Frames(static_cast<int>(std::lround(wait / kStep))); },
+        [this] { return static_cast<double>(frame_) * kStep; }};
 }
 
 // `guide SECONDS`: plays as autoplay does while a guide sequence plays, and stops as soon as
@@ -937,8 +950,18 @@ bool Playtest::FollowGuide(const Command& c, std::string& error) {
 
 bool Playtest::Away(const Command& c, std::string& error) {
     double seconds = 0;
-    if (c.args.size() != 1 || !Seconds(c.args[0], seconds)) {
-        error = "usage: away SECONDS";
+    int hour = 0, minute = 0;
+    char colon = 0;
+    if (c.args.size() == 2 && c.args[0] == "until" &&
+        std::sscanf(c.args[1].c_str(), "%d%c%d", &hour, &colon, &minute) == 3 && colon == ':' &&
+        hour >= 0 && hour < 24 && minute >= 0 && minute < 60) {
+        // Away until that time of the device's day comes next.
+        const engine::DateTime now = game_->Run().Device().Now();
+        engine::DateTime at = now.Date().AddSeconds(hour * 3600.0 + minute * 60.0);
+        if (at <= now) at = at.AddDays(1);
+        seconds = (at - now).TotalSeconds();
+    } else if (c.args.size() != 1 || !Seconds(c.args[0], seconds)) {
+        error = "usage: away SECONDS, or away until HH:MM";
         return false;
     }
     game_->Pause(true);

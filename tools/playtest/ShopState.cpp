@@ -25,6 +25,8 @@ namespace {
 struct Observed {
     bool watching = false;
     int linkWins = 0;
+    int linkOffers = 0;
+    int sales = 0;        // customers who paid at the checkout
     double linkPaid = 0;  // money the link games paid, apart from the customers' own purchases
 };
 
@@ -75,6 +77,7 @@ std::string ShopStateKeys() {
     }
     std::string tablePlaces = none, shelfPlaces = none;
     std::string table = none, shelves = none, buffs = none, storeLevel = none, bestSnack = none;
+    std::string storeUpgrading = none;
     if (room) {
         auto shopComponent = room->GetComponent<shop::ShopComponent>();
         std::vector<std::string> places;
@@ -106,19 +109,22 @@ std::string ShopStateKeys() {
             ids.push_back(id);
         }
         buffs = fmt::format("[{}]", fmt::join(ids, ","));
-        storeLevel = std::to_string(room->GetComponent<shop::StoreComponent>()->StoreLevel);
+        auto store = room->GetComponent<shop::StoreComponent>();
+        storeLevel = std::to_string(store->StoreLevel);
+        storeUpgrading = store->IsUpgrading() ? "true" : "false";
     }
     return fmt::format(
         "\"guide\":{},\"finishedGuides\":{},\"day\":{},\"money\":{},\"totalMoney\":{},"
         "\"diamonds\":{},\"level\":{},\"storeLevel\":{},\"bestSnack\":{},\"table\":{},"
         "\"tablePlaces\":{},\"shelves\":{},\"shelfPlaces\":{},\"buffs\":{},\"linkWins\":{},"
-        "\"linkPaid\":{}",
+        "\"linkPaid\":{},\"linkOffers\":{},\"sales\":{},\"storeUpgrading\":{}",
         guiding, finished, game ? std::to_string(game->Day.Value()) : none,
         state ? Quoted(state->CurrentMoney.Value().ToString()) : none,
         state ? Quoted(state->TotleMoney.Value().ToString()) : none,
         state ? std::to_string(state->Diamond.Value()) : none,
         state ? std::to_string(state->Level.Value()) : none, storeLevel, bestSnack, table,
-        tablePlaces, shelves, shelfPlaces, buffs, Seen().linkWins, Seen().linkPaid);
+        tablePlaces, shelves, shelfPlaces, buffs, Seen().linkWins, Seen().linkPaid,
+        Seen().linkOffers, Seen().sales, storeUpgrading);
 }
 
 std::optional<Progress> ShopProgress() {
@@ -146,11 +152,19 @@ void WatchShop() {
                            ++Seen().linkWins;
                            return std::any();
                        });
+    events.AddListener(framework::EventManager::KeyOf(vocabulary::GameEvent::OnLinkGameOpen),
+                       [](const engine::Args&) {
+                           ++Seen().linkOffers;
+                           return std::any();
+                       });
     // The checkout reports its takings with the doubled flag; a link game's payout comes alone.
     auto& money = framework::EventManager::Instance().GetDispatcher<vocabulary::GameStateEvent>();
     money.AddListener(framework::EventManager::KeyOf(vocabulary::GameStateEvent::OnEarnMoney),
                       [](const engine::Args& args) {
-                          if (args.size() == 1) Seen().linkPaid += engine::ArgAt<double>(args, 0);
+                          if (args.size() == 1)
+                              Seen().linkPaid += engine::ArgAt<double>(args, 0);
+                          else
+                              ++Seen().sales;
                           return std::any();
                       });
 }

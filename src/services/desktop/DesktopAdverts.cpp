@@ -2,6 +2,8 @@
 
 #include "services/desktop/AdvertCard.h"
 
+#include "foundation/thread/EngineThread.h"
+
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 
@@ -81,6 +83,15 @@ void DesktopAdverts::Show(const std::string& key, Kind kind, ShowReports reports
 }
 
 void DesktopAdverts::OnWorker(std::function<void()> work, std::chrono::milliseconds delay) {
+    // A run that must repeat exactly keeps the wait on its own frames: the work runs on the main
+    // thread after that much unscaled game time, whatever the machine's speed.
+    if (engine::Runtime::Exists() && engine::Runtime::Current().MainQueue()->Deterministic()) {
+        const float seconds = static_cast<float>(delay.count()) / 1000.0f;
+        engine::Runtime::Current().MainQueue()->Post([work = std::move(work), seconds]() mutable {
+            foundation::EngineThread::ExecuteDelay(std::move(work), seconds, false);
+        });
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({std::chrono::steady_clock::now() + delay, order_++, std::move(work)});

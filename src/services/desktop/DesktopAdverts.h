@@ -2,7 +2,8 @@
 // is answered after a short wait on this object's own thread, and a shown advert is a full-screen
 // card of our own, marked as a placeholder, that counts down (5 s for a rewarded video, 2 s for
 // an interstitial) and can be closed early; a rewarded video closed early pays nothing. Every
-// report leaves from the worker thread, as a phone's SDK would send it.
+// report leaves from the worker thread, as a phone's SDK would send it; in a run that must repeat
+// exactly, from the main thread after as much of the run's own time.
 #pragma once
 
 #include "services/core/MainThread.h"
