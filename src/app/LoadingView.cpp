@@ -2,6 +2,9 @@
 
 #include "ui/audio/AudioManager.h"
 
+#include "shop/components/BuffComponent.h"
+#include "shop/model/GameModel.h"
+
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tweens.h"
 #include "engine/types/Fields.h"
@@ -23,7 +26,6 @@ void LoadingView::Describe(engine::Type<LoadingView>& type) {
     type.Field("loadingSlider", &LoadingView::loadingSlider);
     type.Field("percentText", &LoadingView::percentText, engine::Optional);
     type.Field("loading_obj", &LoadingView::loading_obj);
-    type.Field("bgm", &LoadingView::bgm, engine::Optional);
     type.Field("story_obj", &LoadingView::story_obj, engine::Optional);
     type.Method("StartLoading", &LoadingView::StartLoading);
     type.Method("StopLoading", &LoadingView::StopLoading);
@@ -63,9 +65,12 @@ void LoadingView::StopLoading() {
 }
 
 void LoadingView::PlayBGM() {
-    // The shop's buffs choose between the calm and the charm music once the sound tables exist;
-    // until then the calm one plays.
-    if (bgm && !IsStoryPlaying()) bgm->Play();
+    auto room = shop::CurrentShop();
+    if (!room) return;
+    auto buffs = room->GetComponent<shop::BuffComponent>();
+    const bool charmed = buffs && buffs->HasBuff(vocabulary::BuffType::SpeedMultiplied);
+    ui::AudioManager::PlayBGM(charmed ? ui::AudioManager::BGM::Charm
+                                      : ui::AudioManager::BGM::Normal);
 }
 
 void LoadingView::StartStory() {

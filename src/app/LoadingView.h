@@ -7,7 +7,6 @@
 
 #include "framework/behaviour/GameBehaviour.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/input/Handlers.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
@@ -31,8 +30,6 @@ public:
     // The comic intro, stored inactive; story_ins is its copy under canvas, made on first use.
     engine::Ref<engine::SceneObject> story_obj;
     engine::Ref<engine::SceneObject> story_ins;
-    // The background music, until the sound tables own it.
-    engine::Ref<engine::AudioSource> bgm;
 
     int displayProgress = 0;
     int toProgress = 0;
@@ -43,7 +40,8 @@ public:
     void SetProgress(float value);
     // The bar goes full at once; the panel hides itself kHideDelay seconds later.
     void StopLoading();
-    // Nothing while the comic plays: its end starts the music.
+    // The shop's music: the charm tune while customers hurry under the charm, else the calm one.
+    // Nothing before the shop exists.
     void PlayBGM();
     void StartStory();
     void OnStoryFinished();

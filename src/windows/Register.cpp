@@ -82,7 +82,6 @@ void RegisterTypes(engine::TypeRegistry& types) {
     types.AddEnum<ShareEvent>("ShareEvent", {{"OnShare", ShareEvent::OnShare}});
 
     types.Add<MenuView>("MenuView");
-    types.Add<TabContent>("TabContent");
     types.Add<BoostsItemView>("BoostsItemView");
     types.Add<BoostsView>("BoostsView");
     types.Add<AibumItemView>("AibumItemView");

@@ -3,6 +3,8 @@
 #include "framework/core/GameSetting.h"
 #include "framework/util/Extend.h"
 
+#include "AllocationCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +22,16 @@ TEST(NumberToString, ShortensOnlyAboveEachThousand) {
     EXPECT_EQ(Extend::NumberToString(-1500, true), "-1.50K");
     EXPECT_EQ(Extend::NumberToString(-1500, false), "1.50K");
     EXPECT_EQ(Extend::NumberToString(0, true), "+0.00");
+}
+
+TEST(NumberToString, AShortTextNeedsNoHeap) {
+    // A rolling money counter formats every frame; its texts are short enough to live inline.
+    if (!alloc::Counting()) GTEST_SKIP() << "allocations are counted only without the sanitiser";
+    for (double value : {11.8e9, 0.5, 123456.789, 2e21}) {
+        const uint64_t before = alloc::Count();
+        const std::string text = Extend::NumberToString(value, false);
+        EXPECT_EQ(alloc::Count(), before) << text;
+    }
 }
 
 TEST(NumberToString, AHalfInTheLastPlaceRoundsUp) {

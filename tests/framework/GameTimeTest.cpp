@@ -38,3 +38,23 @@ TEST(GameTimeActions, CountGameTimeSoAPausedGameHoldsAllButTheDueOnes) {
     EXPECT_EQ(ran.back(), "later");
     (void)later;
 }
+
+namespace {
+struct CountingTime : GameTime {
+    static void Describe(engine::Type<CountingTime>& type) { type.Base<GameTime>(); }
+    int updates = 0;
+    void UpdateTime() override { ++updates; }
+};
+}  // namespace
+
+TEST(GameTimes, EachGetsOneUpdateAFrameHoweverManyThereAre) {
+    test::Run run;
+    run.runtime.Types().Add<CountingTime>("CountingTime");
+    auto* a = run.runtime.World().CreateObject("a").AddComponent<CountingTime>();
+    auto* b = run.runtime.World().CreateObject("b").AddComponent<CountingTime>();
+    run.Frame();  // both start; the second start sees both
+    const int a0 = a->updates, b0 = b->updates;
+    for (int i = 0; i < 3; ++i) run.Frame();
+    EXPECT_EQ(a->updates - a0, 3);
+    EXPECT_EQ(b->updates - b0, 3);
+}

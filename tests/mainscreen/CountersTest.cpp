@@ -5,8 +5,13 @@
 #include "mainscreen/lantern/LanternView.h"
 #include "mainscreen/toast/MessageEventView.h"
 
+#include "shop/Tables.h"
+#include "shop/components/CompetitorComponent.h"
+#include "shop/lantern/LanterData.h"
+
 #include "framework/core/GameSetting.h"
 #include "framework/events/EventManager.h"
+#include "framework/util/Extend.h"
 #include "vocabulary/Events.h"
 
 #include "engine/ui/Text.h"
@@ -79,6 +84,31 @@ TEST_F(Screen, AToastBouncesInStaysAndFadesAndANewOneStartsAgain) {
     EXPECT_FALSE(item->ActiveSelf());
 }
 
+TEST_F(Screen, AnEarningsMilestoneMeasuresThePlayerAgainstTheRivalShop) {
+    engine::SceneObject* root = run.Make(
+        "<Object name='Bar' size='900 60'><LanternView text='Label'/>"
+        "<Object name='Label' size='100 60'><Text/></Object></Object>");
+    ASSERT_NE(root, nullptr);
+    run.Frames(1);
+    auto& queue = shop::LanterData::instance();
+    queue.ClearAllData();
+    auto rival = shop::CurrentShop()->GetComponent<shop::CompetitorComponent>()->GetCurCompetitor();
+    ASSERT_NE(rival, nullptr);
+    auto milestones = shop::Tables::Get<GameConfig::EarningRewardCfg>()->Rows();
+    ASSERT_EQ(milestones.front()->id() % 3, 1);
+    ASSERT_LT(milestones.front()->TotleEarning(), rival->TotleEarning());
+
+    // Past the first milestone and still behind the rival: how far behind.
+    const auto total = static_cast<int64_t>(milestones.front()->TotleEarning());
+    run.State().TotleMoney = engine::BigInt(total);
+    ASSERT_EQ(queue.Messages().size(), 1u);
+    const shop::LanterMessage& said = queue.Messages().front();
+    EXPECT_EQ(said.lanterEvent, vocabulary::LanterEvent::DailyPaper_1);
+    EXPECT_TRUE(said.isPriority);
+    EXPECT_EQ((*said.info)[0], framework::Extend::NumberToString(
+                                   rival->TotleEarning() - static_cast<double>(total), false));
+}
+
 TEST_F(Screen, APriceTurnsRedExactlyWhileThePlayerCannotPay) {
     engine::SceneObject* root =
         run.Make("<Object name='Price'><Text color='#5A2D22'/><PriceTextCtr/></Object>");
@@ -104,6 +134,15 @@ TEST_F(Screen, APriceTurnsRedExactlyWhileThePlayerCannotPay) {
     price->SetValue(vocabulary::BuyType::Glod, 1234567, false);
     EXPECT_EQ(label->Color(), base);
     EXPECT_EQ(label->GetText(), "1.23M");
+
+    // A label a view adds to a hidden button, as the store level page does, before it shows.
+    engine::SceneObject* hidden = run.Make(
+        "<Object name='Button' active='false'><Object name='Cost'><Text/></Object></Object>");
+    ASSERT_NE(hidden, nullptr);
+    auto* cost = hidden->Transform().Find("Cost")->Object().GetComponent<engine::Text>();
+    PriceTextCtr::Of(cost)->SetValue(vocabulary::BuyType::Glod, 1000, true);
+    hidden->SetActive(true);
+    EXPECT_EQ(cost->Color(), PriceTextCtr::kShort);
 }
 
 TEST_F(Screen, TheFullMarkFollowsTheTablesPlacesHoweverTheyFill) {

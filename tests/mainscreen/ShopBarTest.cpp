@@ -5,6 +5,8 @@
 #include "shop/components/StoreComponent.h"
 #include "shop/guide/GuideModel.h"
 
+#include "framework/identity/IdentityManager.h"
+
 #include "engine/input/PointerEvent.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,28 @@ TEST_F(Bar, ASnackOfALaterStoreLevelNamesThatLevelAndATapBuysNothing) {
     card->OnPointerClick(tap);
     EXPECT_EQ(run.State().CurrentMoney.Value(), before);
     for (const auto& slot : run.Shop().tableSlots) EXPECT_EQ(slot->element.Value(), nullptr);
+}
+
+TEST_F(Bar, ACardMovedToAnotherSnackAnswersOnlyToTheNewSnacksName) {
+    auto& identities = framework::IdentityManager::Instance();
+    auto holder = [&](int level) {
+        return identities.GetHandler(ShopBarItem::IdentityOf(level)).obj.TryGet();
+    };
+    Show(2);
+    EXPECT_EQ(holder(2), &card->Object());
+    Show(1);
+    EXPECT_EQ(holder(1), &card->Object());
+    EXPECT_EQ(holder(2), nullptr) << "the guide must not point at a card showing another snack";
+
+    // A name another card took meanwhile stays with that card.
+    engine::SceneObject* other = run.runtime.Loader().Instantiate("Prefabs/UI/Main/SnackCard");
+    ASSERT_NE(other, nullptr);
+    other->SetActive(true);
+    run.Frames(1);
+    other->GetComponent<ShopBarItem>()->SetData(store->GetGoodsByLevel(1));
+    Show(2);
+    EXPECT_EQ(holder(1), other);
+    EXPECT_EQ(holder(2), &card->Object());
 }
 
 }  // namespace

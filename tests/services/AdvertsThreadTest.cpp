@@ -111,6 +111,29 @@ TEST_F(Card, ClosedEarlyPaysNothing) {
     EXPECT_EQ(paid, 0);
 }
 
+// The playtest's adverts: with the reports settled after each frame, an advert is ready and a
+// watched one pays at the same frame however long the worker thread takes to run.
+TEST(AdvertSettled, ReportsArriveAtTheFrameAfterTheyAreDueWithoutWaiting) {
+    test::ServicesRun run{{test::GameAssets()}};
+    ASSERT_TRUE(run.runtime.Texts().Load(run.runtime.Resources()));
+    Backends& backends = Backends::Current();
+    backends.SetMediation(nullptr);
+    backends.SetSettledAdverts(true);
+    ADInterface* ads = run.runtime.World().CreateObject("Ads").AddComponent<ADInterface>();
+    auto frame = [&] {
+        run.Frame(0.05);
+        backends.SettleAdverts();
+    };
+    for (int i = 0; i < 3 && !ads->IsRewardedVideoReady(); ++i) frame();
+    ASSERT_TRUE(ads->IsRewardedVideoReady()) << "asked at start-up, answered at once";
+
+    int paid = 0;
+    ads->ShowRewardedVideo("Gift", [&] { ++paid; });
+    const int cardFrames = static_cast<int>(DesktopAdverts::RewardedSeconds / 0.05f);
+    for (int i = 0; i < cardFrames + 4 && paid == 0; ++i) frame();
+    EXPECT_EQ(paid, 1);
+}
+
 TEST(AdvertNoAds, EveryRequestFailsAndTheGameGoesOn) {
     test::ServicesRun run{{test::GameAssets()}};
     auto desktop = std::make_shared<DesktopMediationSdk>(true);

@@ -192,7 +192,7 @@ public:
     int Share(int, const ShareContent&) override { return 7; }
 };
 
-TEST(Sharing, ACallbackHearsOnlyTheFirstAnswerOfItsRequest) {
+TEST(Sharing, ACallbackHearsOnlyTheAnswerThatEndsItsRequest) {
     test::ServicesRun run;
     auto sdk = std::make_shared<InstalledShare>();
     Backends::Current().SetShare(sdk);
@@ -201,8 +201,10 @@ TEST(Sharing, ACallbackHearsOnlyTheFirstAnswerOfItsRequest) {
     share->ShareImage("title", "conent", "/tmp/shot.png", [&](auto s) { states.push_back(s); });
     sdk->share(9, ShareSdk::ResponseState::Success, 10, nullptr);  // someone else's request
     sdk->share(7, ShareSdk::ResponseState::Begin, 10, nullptr);
+    sdk->share(7, ShareSdk::ResponseState::BeginUPLoad, 10, nullptr);
     sdk->share(7, ShareSdk::ResponseState::Success, 10, nullptr);
-    EXPECT_EQ(states, std::vector<ShareSdk::ResponseState>{ShareSdk::ResponseState::Begin});
+    sdk->share(7, ShareSdk::ResponseState::Fail, 10, nullptr);  // already answered
+    EXPECT_EQ(states, std::vector<ShareSdk::ResponseState>{ShareSdk::ResponseState::Success});
 }
 
 TEST(Pictures, StampingClipsOnEverySideAndBlendsByAlpha) {

@@ -232,6 +232,8 @@ TEST(Buffs, GrantsExtendToTheMaximumAndRunOut) {
     EXPECT_EQ(heard.Count(vocabulary::BuffEvent::OnBuffUpdate), 2);
     buffs.AddBuff(4);
     EXPECT_EQ(buffs.GetBuff(4)->timer, 100.0f) << "a first grant keeps its whole time";
+    buffs.AddBuff(4);
+    EXPECT_EQ(buffs.GetBuff(4)->timer, 100.0f) << "another grant never takes time away";
     EXPECT_EQ(buffs.GetBuffTimeByType(vocabulary::BuffType::AutoMerge), -1.0f);
     EXPECT_FLOAT_EQ(buffs.GetValueByType(vocabulary::BuffType::SpeedMultiplied), 0.5f);
     EXPECT_FLOAT_EQ(buffs.GetValueByType(vocabulary::BuffType::EarningsMultiplied), 1.2f);

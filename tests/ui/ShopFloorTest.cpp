@@ -4,6 +4,8 @@
 #include "ui/scene/SceneSkins.h"
 #include "ui/scene/ShelfViews.h"
 #include "ui/scene/TableViews.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/WindowParts.h"
 
 #include "shop/Register.h"
 #include "shop/components/AvatarComponent.h"
@@ -17,6 +19,7 @@
 #include "vocabulary/Events.h"
 #include "vocabulary/ScreenState.h"
 
+#include "engine/fx/Animator.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +147,63 @@ TEST_F(Floor, CustomersStandStillWhileTheGuideHoldsThemAndWalkOnAfter) {
     // The walk ends off the floor, and the customer goes back to the pool.
     Frames(60 * 30, 1.0f / 60);
     EXPECT_TRUE(factory->Actors().empty());
+}
+
+// An advance snack goes to the bin only when the player says yes, and yes deletes that snack:
+// one that took its place while the question was up stays.
+TEST_F(Floor, TheBinAsksBeforeAnAdvanceSnackAndDeletesOnlyTheOneAskedAbout) {
+    ASSERT_NE(run.runtime.Loader().Instantiate("Prefabs/UI/UIRoot"), nullptr);
+    AlertView& alert = *UIManager::Instance()->alertView;
+    auto& bin = Find<DeleteSlotItem>("Table/Bin");
+    auto& slot = Find<TableSlotItem>("Table/Slots/Slot0");
+    const int kAdvance = 31;
+
+    auto asked = Place(kAdvance);
+    Frames(1);
+    bin.OnDrop(slot.curElement->Object(), nullptr);
+    ASSERT_TRUE(alert.Object().ActiveSelf());
+    alert.no_btn->Press();
+    EXPECT_EQ(Shop().GetTableSolt(0)->element.Value(), asked) << "no keeps it";
+
+    bin.OnDrop(slot.curElement->Object(), nullptr);
+    Shop().DeleteElement(asked);
+    auto other = Place(1);
+    Frames(1);
+    ASSERT_EQ(slot.curElement->element, other);
+    alert.yes_btn->Press();
+    EXPECT_EQ(Shop().GetTableSolt(0)->element.Value(), other);
+
+    bin.OnDrop(slot.curElement->Object(), nullptr);
+    EXPECT_EQ(Shop().GetTableSolt(0)->element.Value(), nullptr) << "a normal snack goes at once";
+}
+
+// A sale rises as a money text over the till, and the shopkeeper hops as it shows.
+TEST_F(Floor, ASaleShowsItsMoneyAndTheShopkeeperHops) {
+    auto& earnings = Find<EarningTextView>("Earnings");
+    auto* till =
+        floor->Transform().Find("Stage/Cashier")->Object().GetComponent<engine::Animator>();
+    ASSERT_NE(till, nullptr);
+    EXPECT_EQ(earnings.srAnim.TryGet(), till);
+    earnings.OnEarningMoney(25, false);
+    Frames(30);
+    EXPECT_EQ(till->CurrentState(), "Idle");
+    Frames(30);
+    EXPECT_EQ(till->CurrentState(), "open");
+    Frames(30);
+    EXPECT_EQ(till->CurrentState(), "Idle") << "one hop";
+}
+
+// Standing still (the guide holds the walk) keeps the way the customer faces.
+TEST_F(Floor, ACustomerFacesLeftOnlyWhileWalkingLeft) {
+    CustomerActor* customer = ActorFactory::Instance()->AddActor();
+    ASSERT_NE(customer, nullptr);
+    const std::pair<glm::vec3, float> steps[] = {{{-1, 0, 0}, 1}, {{0, 0, 0}, 1},
+                                                 {{0, 1, 0}, -1}, {{-1, 0, 0}, 1},
+                                                 {{1, 0, 0}, -1}, {{0, -1, 0}, -1}};
+    for (auto [delta, facing] : steps) {
+        customer->Move(delta);
+        EXPECT_EQ(customer->Transform().LocalScale().x, facing) << delta.x << "," << delta.y;
+    }
 }
 
 TEST_F(Floor, EveryKindInItsNinthLookIsNight) {

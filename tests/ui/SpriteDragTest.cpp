@@ -1,6 +1,10 @@
 #include "Harness.h"
 
+#include "ui/scene/DragDrop.h"
 #include "ui/scene/SpriteDrag.h"
+
+#include "framework/events/EventManager.h"
+#include "vocabulary/Events.h"
 
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -48,6 +52,36 @@ TEST(SpriteDrag, ADraggedSpriteRisesFollowsOnItsOwnDepthAndSettlesBack) {
     drag->active = false;
     drag->OnBeginDrag(pointer);
     EXPECT_FALSE(drag->IsDraging) << "an inactive sprite does not lift";
+}
+
+// A drop on a handler raises the event its scene data names, without arguments; a name that is
+// no event is reported and raises nothing.
+TEST(DropTargets, AHandlerRaisesItsAuthoredEventOnADrop) {
+    test::UiRun run;
+    int heard = 0;
+    framework::EventManager::Instance().GetDispatcher<vocabulary::GameEvent>().AddListener(
+        framework::EventManager::KeyOf(vocabulary::GameEvent::OnAddCustomer),
+        [&](const engine::Args& args) -> std::any {
+            heard += args.empty() ? 1 : 100;
+            return {};
+        });
+    engine::SceneObject* dropped = run.Make("<Object name='Snack'/>");
+    engine::SceneObject* door = run.Make(
+        "<Object name='Door'><DragingHandler eventItem='GameEvent.OnAddCustomer'/></Object>");
+    auto* handler = door->GetComponent<DragingHandler>();
+    EXPECT_FALSE(handler->OnDrop(*dropped, nullptr));
+    EXPECT_EQ(heard, 1);
+
+    handler->dispatchEvent = false;
+    handler->OnDrop(*dropped, nullptr);
+    EXPECT_EQ(heard, 1);
+
+    test::LogCapture log;
+    engine::SceneObject* typo = run.Make(
+        "<Object name='Typo'><DragingHandler eventItem='GameEvent.OnAddCustomr'/></Object>");
+    typo->GetComponent<DragingHandler>()->OnDrop(*dropped, nullptr);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(log.Errors(), 1);
 }
 
 }  // namespace

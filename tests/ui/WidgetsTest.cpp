@@ -1,9 +1,13 @@
 #include "Harness.h"
 
+#include "ui/audio/AudioManager.h"
 #include "ui/scene/Coins.h"
 #include "ui/widgets/MoreWidgets.h"
 #include "ui/widgets/Widgets.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/fx/Animator.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +39,36 @@ struct Widgets : ::testing::Test {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) run.Frame();
     }
 };
+
+// The shared buttons walk the button states and click when released, inside or not.
+TEST_F(Widgets, ASharedButtonShowsItsStatesAndClicksOnRelease) {
+    ASSERT_NE(run.runtime.Loader().Instantiate("Prefabs/UI/AudioManager"), nullptr);
+    AudioManager& audio = *AudioManager::Instance();
+    audio.SetClipVolume(1);
+    engine::SceneObject* button = run.runtime.Loader().Instantiate("Prefabs/UI/Common/GreenButton");
+    ASSERT_NE(button, nullptr);
+    auto* animator = button->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentState(), "Normal");
+
+    auto& press = *button->GetComponent<ButtonAnimator>();
+    engine::PointerEvent pointer;
+    press.OnPointerEnter(pointer);
+    press.OnPointerDown(pointer);
+    EXPECT_EQ(animator->CurrentState(), "Pressed");
+    press.OnPointerExit(pointer);
+    EXPECT_EQ(animator->CurrentState(), "Pressed") << "held, it stays down outside";
+    press.OnPointerUp(pointer);
+    EXPECT_EQ(animator->CurrentState(), "Normal");
+    EXPECT_EQ(audio.clip_audio->OneShotsPlaying(), 1);
+
+    audio.SetClipVolume(0);
+    press.OnPointerEnter(pointer);
+    press.OnPointerDown(pointer);
+    press.OnPointerUp(pointer);
+    EXPECT_EQ(animator->CurrentState(), "Highlighted");
+    EXPECT_EQ(audio.clip_audio->OneShotsPlaying(), 1) << "the sounds switch is off";
+}
 
 TEST_F(Widgets, ADelayedActionRunsOnceMoreThanItsRepeats) {
     const std::pair<int, int> cases[] = {{2, 3}, {0, 1}, {-1, 10}};

@@ -3,6 +3,8 @@
 #include "ui/window/UIManager.h"
 #include "ui/window/WindowParts.h"
 
+#include "shop/Fronts.h"
+
 #include "framework/events/EventManager.h"
 #include "vocabulary/ScreenState.h"
 
@@ -230,6 +232,38 @@ TEST_F(Windows, AGridShowsExactlyTheItemsAskedFor) {
     EXPECT_EQ(active(), (std::vector<bool>{true, false, false, false}));
     view->UpdateGird(*grid, 0, bind);
     EXPECT_EQ(active(), (std::vector<bool>{false, false, false, false}));
+}
+
+// What the analytics heard of the player's visits, one "Type" per window or tab page.
+std::vector<std::string> Visits() {
+    std::vector<std::string> out;
+    for (const auto& [name, pairs] : shop::StandIn().events) {
+        if (name == "UI_Interview") out.push_back(pairs.at(0).second.Text());
+    }
+    return out;
+}
+
+TEST_F(Windows, EveryOpeningAndEveryTabAskedForIsReportedAsAVisit) {
+    shop::StandIn().events.clear();
+    manager->ShowView(WindowType::Store);
+    manager->ShowView(WindowType::Store);  // only refreshed
+    EXPECT_EQ(Visits(), (Lines{"MainView", "StoreView"}));
+
+    engine::SceneObject* tabs = run.Make(R"(
+      <Object name='Tabs' active='false'>
+        <UIPanel panelRoot='Pages' toggleRoot='Toggles'/>
+        <Object name='Toggles'><Object name='A'><Toggle/></Object><Object name='B'><Toggle/></Object></Object>
+        <Object name='Pages'><Object name='First'/><Object name='Second'/></Object>
+      </Object>)");
+    tabs->SetActive(true);
+    run.Frame();
+    shop::StandIn().events.clear();
+    auto* panel = tabs->GetComponent<UIPanel>();
+    panel->SetChildPanel(1);
+    panel->SetChildPanel("Second");  // already showing: reported, nothing else
+    panel->SetChildPanel(5);
+    EXPECT_EQ(Visits(), (Lines{"Tabs:Second", "Tabs:Second"}));
+    EXPECT_EQ(panel->CurrentChildIndex, 1);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "GameHarness.h"
 
 #include "windows/DailyPaper/DailyPaperView.h"
+#include "windows/Lottery/LotteryView.h"
 #include "windows/RandomReward/RandomRewardView.h"
 #include "windows/Rank/RankView.h"
 #include "windows/RewardConfirm/RewardConfirmView.h"
 #include "windows/Signin/SigninView.h"
 #include "windows/Stats/StatsView.h"
+#include "windows/Store/StoreViews.h"
+
+#include "mainscreen/hud/Counters.h"
 
 #include "shop/Fronts.h"
 #include "shop/components/CompetitorComponent.h"
@@ -313,4 +317,50 @@ TEST_F(Windows, TheStatsPageShowsTheNextDiamondBoxUntilOneIsWaiting) {
     stats->OnClickRewardBox();
     game.Windows().Back();
     EXPECT_GT(state.Diamond, diamonds);
+}
+
+TEST_F(Windows, ADailySigninWithEveryDayTakenCanBeLeft) {
+    auto& signin = game.Com<shop::SigninComponent>();
+    signin.SignidedCount = shop::SigninComponent::kDays;
+    signin.IsSignined = false;
+    game.Windows().ShowView(WindowType::Signin);
+    auto* window = game.Window<SigninView>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->signin_btn->Object().ActiveSelf()) << "nothing is left to sign";
+    window->Close();
+    game.Frames(1);
+    EXPECT_EQ(game.Current(), WindowType::Main);
+}
+
+TEST_F(Windows, EveryMenuTabHoldsItsOwnPage) {
+    auto* menu = dynamic_cast<ui::UIPanel*>(game.Windows().ShowView(WindowType::Menu));
+    ASSERT_NE(menu, nullptr);
+    game.Frames(1);
+    engine::SceneObject* stats = menu->GetPanel("StatsView");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_NE(stats->GetComponentInChildren<StatsView>(true), nullptr);
+    engine::SceneObject* lottery = menu->GetPanel("LotteryView");
+    ASSERT_NE(lottery, nullptr);
+    EXPECT_NE(lottery->GetComponentInChildren<LotteryView>(true), nullptr);
+}
+
+TEST_F(Windows, AStorePriceTurnsBackFromRedWhenTheMoneyArrivesWhileTheStoreIsOpen) {
+    auto* store = dynamic_cast<ui::UIPanel*>(game.Windows().ShowView(WindowType::Store));
+    ASSERT_NE(store, nullptr);
+    store->SetChildPanel(std::string("StoreView"));
+    game.Frames(2);
+    auto* view = store->GetPanel("StoreView")->GetComponentInChildren<StoreView>(true);
+    ASSERT_NE(view, nullptr);
+    auto& shopStore = game.Com<shop::StoreComponent>();
+    StoreItemView* card = nullptr;
+    for (engine::SceneObject* child : view->parent->Children()) {
+        auto* item = child->GetComponent<StoreItemView>();
+        if (item && item->elemt && item->elemt->level == 1) card = item;
+    }
+    ASSERT_NE(card, nullptr);
+    state.CurrentMoney = engine::BigInt(0);
+    card->UpdateView();
+    EXPECT_EQ(card->cost->Color(), mainscreen::PriceTextCtr::kShort);
+    state.AddMoney(shopStore.GetGoodsPrice(*card->elemt) + 1);
+    EXPECT_NE(card->cost->Color(), mainscreen::PriceTextCtr::kShort);
 }

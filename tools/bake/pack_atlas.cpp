@@ -5,10 +5,18 @@
 //   pack_atlas <output base> <folder of baked PNGs> <folder of the SVG sources>
 //
 // writes <output base>.atlas (a text index) and <output base>.png, <output base>-2.png, ...
-// The index has a "page <file> <width> <height>" line per page and a line per sprite:
+// The index has a "page <file> <width> <height> white <x> <y>" line per page (the white block's
+// centre: plain-colour quads draw from it and so batch with the page's sprites) and a line per
+// sprite:
 //   sprite <name> <page> <x> <y> <width> <height> scale <s> border <l> <b> <r> <t> pivot <x> <y>
 // Scale, border and pivot come from an optional "<name>.sprite" file beside the SVG. Only pictures
 // whose SVG is still in the source folder are packed.
+//
+//   pack_atlas --shared <page base> <baked root> <source root> <folder> <folder> ...
+//
+// packs several folders onto one set of pages (<page base>.png, ...), so that a screen drawing
+// from all of them draws in fewer calls; each folder still gets its own index,
+// <folder>.atlas beside the pages, listing the shared pages and its own sprites.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -28,8 +36,11 @@ namespace {
 constexpr int kPadding = 2;
 constexpr int kMaxPage = 2048;
 
+constexpr int kWhite = 4;  // the white block at each page's corner
+
 struct Picture {
-    std::string name;  // relative to the folder, without extension
+    std::string name;   // relative to the folder, without extension
+    size_t folder = 0;  // which of the packed folders it comes from
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
@@ -92,9 +103,11 @@ struct Page {
     int shelfHeight = 0;
 };
 
-// Shelf packing, tallest first: good enough for a few dozen stickers of similar size.
+// Shelf packing, tallest first: good enough for a few dozen stickers of similar size. Each page
+// starts with its white block in the top left corner.
 std::vector<Page> Pack(std::vector<Picture*>& pictures, int pageWidth) {
-    std::vector<Page> pages(1, Page{pageWidth, 0, 0, 0, 0});
+    constexpr int kCell = kWhite + 2 * kPadding;
+    std::vector<Page> pages(1, Page{pageWidth, kCell, kCell, 0, kCell});
     for (Picture* p : pictures) {
         const int w = p->width + 2 * kPadding;
         const int h = p->height + 2 * kPadding;
@@ -105,7 +118,7 @@ std::vector<Page> Pack(std::vector<Picture*>& pictures, int pageWidth) {
             page->shelfHeight = 0;
         }
         if (page->shelfY + h > kMaxPage) {
-            pages.push_back(Page{pageWidth, 0, 0, 0, 0});
+            pages.push_back(Page{pageWidth, kCell, kCell, 0, kCell});
             page = &pages.back();
         }
         p->page = static_cast<int>(pages.size() - 1);
@@ -130,21 +143,20 @@ void Blit(const Picture& p, std::vector<uint8_t>& page, int pageWidth) {
     }
 }
 
-}  // namespace
+// One folder to pack: where its baked pictures and its sources are, and its index file.
+struct Folder {
+    fs::path baked;
+    fs::path sources;
+    fs::path index;
+};
 
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: pack_atlas <output base> <baked folder> <source folder>\n");
-        return 2;
-    }
-    const fs::path output = argv[1];
-    const fs::path baked = argv[2];
-    const fs::path sources = argv[3];
-
-    std::vector<Picture> pictures;
+bool Collect(const Folder& folder, size_t which, std::vector<Picture>& pictures) {
+    const fs::path& baked = folder.baked;
+    const fs::path& sources = folder.sources;
     for (const auto& entry : fs::recursive_directory_iterator(baked)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
         Picture picture;
+        picture.folder = which;
         fs::path relative = fs::relative(entry.path(), baked);
         relative.replace_extension();
         picture.name = relative.generic_string();
@@ -153,17 +165,47 @@ int main(int argc, char** argv) {
         if (!Read(entry.path(), picture)) {
             std::fprintf(stderr, "pack_atlas: cannot read %s: %s\n", entry.path().c_str(),
                          IMG_GetError());
-            return 1;
+            return false;
         }
         const fs::path sidecar = sources / (picture.name + ".sprite");
         if (fs::exists(sidecar)) picture.meta = ReadMeta(sidecar);
         pictures.push_back(std::move(picture));
     }
-    std::sort(pictures.begin(), pictures.end(),
-              [](const Picture& a, const Picture& b) { return a.name < b.name; });
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path output;
+    std::vector<Folder> folders;
+    if (argc >= 6 && std::strcmp(argv[1], "--shared") == 0) {
+        output = argv[2];
+        for (int i = 5; i < argc; ++i) {
+            folders.push_back({fs::path(argv[3]) / argv[i], fs::path(argv[4]) / argv[i],
+                               output.parent_path() / (std::string(argv[i]) + ".atlas")});
+        }
+    } else if (argc == 4) {
+        output = argv[1];
+        folders.push_back({argv[2], argv[3], output.string() + ".atlas"});
+    } else {
+        std::fprintf(stderr,
+                     "usage: pack_atlas <output base> <baked folder> <source folder>\n"
+                     "       pack_atlas --shared <page base> <baked root> <source root> "
+                     "<folder>...\n");
+        return 2;
+    }
+
+    std::vector<Picture> pictures;
+    for (size_t f = 0; f < folders.size(); ++f) {
+        if (!Collect(folders[f], f, pictures)) return 1;
+    }
+    std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) {
+        return a.folder != b.folder ? a.folder < b.folder : a.name < b.name;
+    });
 
     std::vector<Picture*> order;
-    long area = 0;
+    long area = static_cast<long>(kWhite + 2 * kPadding) * (kWhite + 2 * kPadding);
     int widest = 1;
     for (Picture& p : pictures) {
         order.push_back(&p);
@@ -183,10 +225,14 @@ int main(int argc, char** argv) {
     }
 
     fs::create_directories(output.parent_path());
-    std::ofstream index(output.string() + ".atlas");
+    std::ostringstream pageLines;
     for (size_t i = 0; i < pages.size(); ++i) {
-        const int height = std::max(pages[i].height, 1);
+        const int height = std::max(pages[i].height, kWhite + 2 * kPadding);
         std::vector<uint8_t> pixels(static_cast<size_t>(pageWidth) * height * 4, 0);
+        for (int y = 0; y < kWhite + 2 * kPadding; ++y) {
+            std::memset(&pixels[static_cast<size_t>(y) * pageWidth * 4], 255,
+                        (kWhite + 2 * kPadding) * 4);
+        }
         for (const Picture& p : pictures)
             if (p.page == static_cast<int>(i)) Blit(p, pixels, pageWidth);
         const std::string file = output.filename().string() +
@@ -198,11 +244,19 @@ int main(int argc, char** argv) {
             return 1;
         }
         SDL_FreeSurface(surface);
-        index << "page " << file << ' ' << pageWidth << ' ' << height << '\n';
+        const int centre = kPadding + kWhite / 2;
+        pageLines << "page " << file << ' ' << pageWidth << ' ' << height << " white " << centre
+                  << ' ' << centre << '\n';
     }
-    for (const Picture& p : pictures) {
-        index << "sprite " << p.name << ' ' << p.page << ' ' << p.x << ' ' << p.y << ' ' << p.width
-              << ' ' << p.height << ' ' << p.meta << '\n';
+    for (size_t f = 0; f < folders.size(); ++f) {
+        std::ofstream index(folders[f].index);
+        index << pageLines.str();
+        for (const Picture& p : pictures) {
+            if (p.folder != f) continue;
+            index << "sprite " << p.name << ' ' << p.page << ' ' << p.x << ' ' << p.y << ' '
+                  << p.width << ' ' << p.height << ' ' << p.meta << '\n';
+        }
+        if (!index) return 1;
     }
-    return index ? 0 : 1;
+    return 0;
 }

@@ -164,8 +164,12 @@ struct Worst {
 
 class GameChild {
 public:
-    GameChild(double since, int frames, bool trace, std::string dataDir)
-        : since_(since), frames_(frames), trace_(trace), dataDir_(std::move(dataDir)) {}
+    GameChild(double since, int frames, bool trace, std::string dataDir, bool crowdOnly = false)
+        : since_(since),
+          frames_(frames),
+          trace_(trace),
+          crowdOnly_(crowdOnly),
+          dataDir_(std::move(dataDir)) {}
 
     // A new game in the data folder: start-up with the comic intro, every tutorial finished, and
     // the save that the measured run starts from, as a returning player's does.
@@ -221,6 +225,11 @@ public:
         }
         Frames();
         Report("peakCrowdMb", PeakMb());
+        if (crowdOnly_) {
+            Report("errors", play.Errors());
+            play.GetGame().Quit();
+            return 0;
+        }
         Autosave();
         Headless();
         Windows();
@@ -255,7 +264,7 @@ private:
     void Frames() {
         bench::BareLoop bare(play_->GetWindow().Renderer(), kBareSprites);
         constexpr int kTurns = 20;
-        std::vector<double> bareMs, gameMs, calls, allocations;
+        std::vector<double> bareMs, gameMs, calls, allocations, commands, vertices;
         for (int i = 0; i < bench::kWarmup; ++i) bare.Frame();
         for (int turn = 0; turn < kTurns; ++turn) {
             for (int i = 0; i < frames_ / kTurns; ++i) {
@@ -269,12 +278,17 @@ private:
                 DrawnFrame();
                 gameMs.push_back(ThreadMs() - start);
                 allocations.push_back(static_cast<double>(alloc::Count() - allocatedBefore));
-                calls.push_back(play_->GetRenderer().Stats().drawCalls);
+                const engine::FrameStats& stats = play_->GetRenderer().Stats();
+                calls.push_back(stats.drawCalls);
+                commands.push_back(stats.commands);
+                vertices.push_back(stats.vertices);
             }
         }
         Report("bareFrameMs", Median(bareMs));
         Report("gameFrameMs", Median(gameMs));
         Report("drawCalls", Median(calls));
+        Report("drawCommands", Median(commands));
+        Report("drawVertices", Median(vertices));
         // Most frames of the screen are quiet ones: nobody arrives, pays or merges.
         Report("quietAllocations", Median(allocations));
         double sum = 0;
@@ -401,6 +415,7 @@ private:
     double since_;
     int frames_;
     bool trace_;
+    bool crowdOnly_;
     std::string dataDir_;
     playtest::Playtest* play_ = nullptr;
     double firstFrameMs_ = -1;
@@ -548,6 +563,7 @@ int main(int argc, char** argv) {
     std::string child;
     double since = 0;
     bool trace = false;  // the child game only: the call stacks of one quiet frame's allocations
+    bool crowdOnly = false;  // the child game only: stop after the late-game screen's figures
     std::string dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -559,6 +575,8 @@ int main(int argc, char** argv) {
             dataDir = argv[++i];
         } else if (arg == "--trace") {
             trace = true;
+        } else if (arg == "--crowd-only") {
+            crowdOnly = true;
         } else if (arg == "--since" && i + 1 < argc) {
             since = std::stod(argv[++i]);
         } else {
@@ -567,7 +585,7 @@ int main(int argc, char** argv) {
         }
     }
     if (child == "bare") return BareChild(since, frames);
-    if (child == "game") return GameChild(since, frames, trace, dataDir).Run();
+    if (child == "game") return GameChild(since, frames, trace, dataDir, crowdOnly).Run();
     if (child == "new-game") return GameChild(since, frames, false, dataDir).NewGame();
     return Parent(frames);
 }

@@ -3,10 +3,12 @@
 
 The numbers of the game live in assets/Configs/*.csv and the texts in
 assets/Localization/Tables.csv. Both are written by this script, so a rebalance is a change of the
-constants below followed by `python3 tools/economy/design.py` and a run of simulate.py.
+constants below followed by `python3 tools/economy/design.py` and a run of simulate.py. The texts of
+a further language come from tools/economy/texts-<Language>.csv (see further_languages).
 """
 
 import csv
+import glob
 import math
 import os
 import random
@@ -386,7 +388,7 @@ def build(t):
             else:
                 plv = skin_level[uid]
                 hint = t.add(f"Avatar/Unlock{uid}",
-                             f"Unlocks at player level {plv}; yours at store level {theme}.",
+                             f"Opens at player Lv.{plv}; free at store Lv.{theme}.",
                              f"玩家{plv}级解锁；店铺{theme}级时获得。")
             state = 2 if theme == 1 else 0
             buy = (idx + theme) % 3  # gold, diamonds and videos spread over kinds and themes
@@ -557,6 +559,9 @@ def build(t):
     for uid, ty, cond, value, icon, en, zh in UNLOCKS:
         term = t.add(f"Unlock/Name{ty}", en, zh)
         rows.append([uid, ty, cond, value, icon, term])
+    # What opens a locked feature, by its condition; the toast of a tap on it names it.
+    t.add("Unlock/Condition1", "at player level {0}", "玩家达到{0}级后")
+    t.add("Unlock/Condition2", "once you make a Lv.{0} snack", "做出{0}级零食后")
     tables["UnlockInfo"] = (["id", "Type", "Condition", "Value", "AnimSprite", "NameKey"], rows)
 
     tables["TalkInfo"] = talk_rows(t)
@@ -640,6 +645,24 @@ def talk_rows(t):
     return (["id", "GroupID", "Name", "Head", "Pos", "Text", "text_Keys", "name_Keys"], rows)
 
 
+def further_languages(terms):
+    """Languages beyond English and Chinese: each tools/economy/texts-<Language>.csv holds rows
+    `Term,<Language>` for terms written here. A term it leaves out shows its English text."""
+    found = []
+    for path in sorted(glob.glob(os.path.join(os.path.dirname(__file__), "texts-*.csv"))):
+        with open(path, newline="", encoding="utf-8") as f:
+            rows = list(csv.reader(f))
+        if not rows or len(rows[0]) != 2 or rows[0][0] != "Term":
+            raise ValueError(f"{path}: the header must be Term,<Language>")
+        texts = {}
+        for row in rows[1:]:
+            if len(row) != 2 or row[0] not in terms:
+                raise ValueError(f"{path}: no such term or not two cells: {row}")
+            texts[row[0]] = row[1]
+        found.append((rows[0][1], texts))
+    return found
+
+
 def main():
     os.makedirs(CONFIGS, exist_ok=True)
     os.makedirs(os.path.dirname(TEXTS), exist_ok=True)
@@ -647,10 +670,12 @@ def main():
     tables = build(t)
     for name, (header, rows) in tables.items():
         write_table(name, header, rows)
+    further = further_languages(t.seen)
     with open(TEXTS, "w", newline="", encoding="utf-8") as f:
         w = csv.writer(f, lineterminator="\n")
-        w.writerow(["Term", "English", "Chinese"])
-        w.writerows(t.rows)
+        w.writerow(["Term", "English", "Chinese"] + [language for language, _ in further])
+        for row in t.rows:
+            w.writerow(list(row) + [texts.get(row[0], "") for _, texts in further])
     print(f"wrote {len(tables)} tables and {len(t.rows)} terms")
 
 

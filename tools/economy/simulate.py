@@ -754,16 +754,18 @@ def check_tables(t):
             faults.append(text)
 
     snack = t.snack
-    need(sorted(snack) == list(range(1, 37)), "snacks are not levels 1 to 36")
-    need(all(snack[i]["QualityType"] == (0 if i <= 30 else 1) for i in snack),
-         "snacks 1-30 must be normal and 31-36 advance")
+    # The normal snacks come first, the advance ones after them, numbered without gaps.
+    normal, last = t.max_normal, t.max_advance
+    need(sorted(snack) == list(range(1, last + 1)), f"snacks are not levels 1 to {last}")
+    need(all(snack[i]["QualityType"] == (0 if i <= normal else 1) for i in snack),
+         f"snacks 1-{normal} must be normal and {normal + 1}-{last} advance")
 
     def speed(levels):
         e = sum(snack[i]["sanckEarning"] for i in levels) * 1.2
         return e * (1.5 + sum(snack[i]["GuestReflash"] for i in levels)) / \
             t.basic["DefaultCustomerSpeed"]
 
-    for i in list(range(1, 30)) + list(range(31, 36)):
+    for i in list(range(1, normal)) + list(range(normal + 1, last)):
         need(snack[i + 1]["sanckEarning"] > 2 * snack[i]["sanckEarning"] and
              speed([i + 1]) > speed([i, i]), f"merging two level-{i} snacks does not pay")
     lv = t.level
@@ -786,13 +788,13 @@ def check_tables(t):
     need(all(r["SkinGroupID"] == i for i, r in st.items()), "skin group differs from store level")
     need(all(60 <= st[i]["LevelUpTime"] < 86400 for i in range(1, 9)),
          "a store upgrade is not between a minute and a day")
-    need(st[9]["MaxSnackLv"] == 30 and all(st[i]["MaxSnackLv"] < st[i + 1]["MaxSnackLv"]
+    need(st[9]["MaxSnackLv"] == normal and all(st[i]["MaxSnackLv"] < st[i + 1]["MaxSnackLv"]
                                            for i in range(1, 9)), "store snack limits")
-    need(sorted(t.box) == list(range(1, 31)), "no box row for every normal level")
+    need(sorted(t.box) == list(range(1, normal + 1)), "no box row for every normal level")
     need(all(r["PaperBoxReward"] >= 1 for r in t.box.values()), "a free box below level 1")
     need([t.buff[i]["BuffKind"] for i in range(1, 7)] == [1, 2, 3, 2, 4, 5], "buff kinds")
     need(len(t.rival) == 9 and len(t.reward) == 27, "not 9 rivals with 3 rewards each")
-    need({r["SnackID"] for r in t.reward} >= set(range(31, 37)),
+    need({r["SnackID"] for r in t.reward} >= set(range(normal + 1, last + 1)),
          "the rivals do not give every advance snack")
     need(len(t.guest) == 6 and len(t.lottery) == 6 and len(load("Boosts")) == 4 and
          len(load("Rank")) == 100 and len(load("SkinPhotoInfo")) == 6 and len(t.unlock) == 3,

@@ -332,8 +332,7 @@ bool Autoplay::OnWindow() {
 
 // Two equal tiles that a line of at most two turns joins are tapped one after the other.
 bool Autoplay::PlayLinkGame() {
-    if (pairedTile_) {
-        engine::SceneObject* second = pairedTile_;
+    if (engine::SceneObject* second = pairedTile_.TryGet()) {
         pairedTile_ = nullptr;
         if (second->ActiveInHierarchy() && hands_.tap(*second)) {
             last_ = "tap the second tile";
@@ -347,7 +346,7 @@ bool Autoplay::PlayLinkGame() {
     linkgame::LinkItem* first = board->GetItemByPoint(path->front().a);
     linkgame::LinkItem* second = board->GetItemByPoint(path->back().b);
     if (!first || !second || !hands_.tap(first->Object())) return false;
-    pairedTile_ = &second->Object();
+    pairedTile_ = second->Object();
     last_ = "tap the first tile";
     return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include "engine/core/Object.h"
 
 #include <functional>
 #include <map>
@@ -68,8 +69,9 @@ private:
     int coinTaps_ = 0;
     std::map<std::string, double> resting_;
     int repeats_ = 0;
-    // The second tile of a pair, tapped on the next turn.
-    engine::SceneObject* pairedTile_ = nullptr;
+    // The second tile of a pair, tapped on the next turn (a command between turns may end the
+    // link game).
+    engine::Ref<engine::SceneObject> pairedTile_;
 };
 
 }  // namespace playtest

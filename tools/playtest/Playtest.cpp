@@ -6,6 +6,7 @@
 #include "Autoplay.h"
 #include "MainScreenState.h"
 #include "ShopState.h"
+#include "WayOn.h"
 #include "app/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/gui/GuiLayer.h"
@@ -169,6 +170,8 @@ Playtest::Playtest(const app::Options& options, bool deterministic)
         {"saved", [this](const Command& c, std::string& e) { return Saved(c, e); }},
         {"tolerate", [this](const Command& c, std::string& e) { return Tolerate(c, e); }},
         {"soak", [this](const Command& c, std::string& e) { return Soak(c, e); }},
+        {"sweep", [this](const Command& c, std::string& e) { return Sweep(c, e); }},
+        {"ways", [this](const Command& c, std::string& e) { return Ways(c, e); }},
         {"state",
          [this](const Command&, std::string&) {
              std::printf("%s\n", State().c_str());
@@ -301,7 +304,8 @@ bool Playtest::StartGame(std::string& error) {
     game_->ConnectHost(*renderer_, options_.width, options_.height, [this] { quitAsked_ = true; });
     services::Backends& backends = services::Backends::Current();
     backends.SetNoAds(options_.noAds);
-    backends.SetUrls(links_);  // links are recorded, never opened
+    backends.SetSettledAdverts(true);  // adverts answer at the frame they are asked, every time
+    backends.SetUrls(links_);          // links are recorded, never opened
     backends.SetVibration(std::make_shared<services::RecordingVibrator>());  // no rumble either
     if (!game_->Start()) {
         error = game_->StartError();
@@ -329,6 +333,7 @@ bool Playtest::Restart(const Command& c, std::string& error) {
         return false;
     }
     deviceNow_ = game_->Run().Device().Now();
+    player_.reset();
     game_->Quit();
     renderer_.reset();
     game_.reset();
@@ -348,6 +353,7 @@ void Playtest::Step() {
         lastFrame_ = now;
         game_->Run().Device().Set(engine::DeviceClock::SystemNow());
         game_->Frame(seconds);
+        services::Backends::Current().SettleAdverts();
         input_->BeginFrame();
         ++frame_;
         return;
@@ -358,6 +364,7 @@ void Playtest::Step() {
         game_->Run().Device().Advance(kStep);
     }
     game_->Frame(kStep);
+    services::Backends::Current().SettleAdverts();
     lastFrame_ = std::chrono::steady_clock::now();
     input_->BeginFrame();  // what was fed before this frame has been handled
     ++frame_;
@@ -652,20 +659,124 @@ bool Playtest::Unstuck(const Command& c, std::string& error) {
                             after->dayEnding ? "; the day has ended and the next never began" : "");
         return false;
     }
-    // Whatever window the player ended on can be left for the main one.
-    ui::UIManager* manager = ui::UIManager::Instance();
-    for (int i = 0;
-         manager && i < 8 && ui::UIManager::CurrentWindowType() != vocabulary::WindowType::Main;
-         ++i) {
-        manager->Back();
-        Frames(30);
+    return BackToMain(error);
+}
+
+bool Playtest::BackToMain(std::string& error) {
+    // Taps alone: the game has no back key, so a window whose buttons all hide holds the player
+    // for good.
+    constexpr double kWayBackSeconds = 60;
+    constexpr double kSlice = 0.5;
+    const auto onMain = [] {
+        return ui::UIManager::CurrentWindowType() == vocabulary::WindowType::Main;
+    };
+    Autoplay player(MakeHands());
+    for (double played = 0; played < kWayBackSeconds && !onMain(); played += kSlice) {
+        player.Play(kSlice);
     }
-    if (ui::UIManager::CurrentWindowType() != vocabulary::WindowType::Main) {
-        error = fmt::format("the window {} does not close",
-                            ui::UIManager::TypeName(ui::UIManager::CurrentWindowType()));
+    if (onMain()) return true;
+    error = fmt::format("no tap leads from the window {} back to the main one in {} s (last: {})",
+                        ui::UIManager::TypeName(ui::UIManager::CurrentWindowType()),
+                        kWayBackSeconds, player.LastAction());
+    return false;
+}
+
+bool Playtest::Ways(const Command& c, std::string& error) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!c.args.empty() || !events) {
+        error = events ? "usage: ways" : "this scene takes no input";
         return false;
     }
+    ui::UIManager* manager = ui::UIManager::Instance();
+    ui::UIWindow* window = ui::UIManager::CurrentWindow();
+    const engine::SceneObject* inert =
+        manager && window && !window->close_onclick_mask ? manager->mask.TryGet() : nullptr;
+    const WayOn way = FindWayOn(game_->Run().World(), *events, inert);
+    std::string reached, missed;
+    for (engine::SceneObject* object : way.reached) {
+        reached += (reached.empty() ? "" : ",") + JsonText(object->Path());
+    }
+    for (const std::string& miss : way.missed) {
+        missed += (missed.empty() ? "" : ",") + JsonText(miss);
+    }
+    std::printf("{\"reached\":[%s],\"missed\":[%s]}\n", reached.c_str(), missed.c_str());
+    std::fflush(stdout);
     return true;
+}
+
+bool Playtest::Sweep(const Command& c, std::string& error) {
+    if (!c.args.empty()) {
+        error = "usage: sweep";
+        return false;
+    }
+    const auto* names = game_->Run().Types().FindEnum<vocabulary::WindowType>();
+    ui::UIManager* manager = ui::UIManager::Instance();
+    if (!names || !manager) {
+        error = "this scene has no window manager";
+        return false;
+    }
+    std::string trapped;
+    for (const auto& [name, value] : names->values) {
+        const auto type = static_cast<vocabulary::WindowType>(value);
+        if (type == vocabulary::WindowType::None || type == vocabulary::WindowType::Main) continue;
+        std::string why;
+        if (!BackToMain(why)) {
+            error = "before " + name + ": " + why;
+            return false;
+        }
+        if (!manager->ShowView(type, {})) continue;  // a window still to come
+        Frames(30);
+        if (!WayOnHolds(why) || !BackToMain(why)) {
+            trapped += fmt::format("{}{}: {}", trapped.empty() ? "" : "; ", name, why);
+        }
+    }
+    if (trapped.empty()) return true;
+    error = trapped;
+    return false;
+}
+
+bool Playtest::WayOnHolds(std::string& error) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return true;
+    // The mask under a window that tapping it does not close takes the tap for nothing.
+    const auto inertMask = []() -> const engine::SceneObject* {
+        ui::UIManager* manager = ui::UIManager::Instance();
+        ui::UIWindow* window = ui::UIManager::CurrentWindow();
+        return manager && window && !window->close_onclick_mask ? manager->mask.TryGet() : nullptr;
+    };
+    // The control found last time, then the window on top, then everything.
+    const auto found = [&] {
+        const engine::SceneObject* inert = inertMask();
+        engine::SceneObject* hint = wayHint_.TryGet();
+        if (hint && hint != inert && hint->ActiveInHierarchy() && Reaches(*events, *hint))
+            return true;
+        hint = nullptr;
+        if (ui::UIWindow* window = ui::UIManager::CurrentWindow())
+            hint = FirstReached(window->Object(), *events, inert);
+        for (engine::SceneObject* root : game_->Run().World().Roots()) {
+            if (!hint) hint = FirstReached(*root, *events, inert);
+        }
+        wayHint_ = hint;
+        return hint != nullptr;
+    };
+    if (found()) return true;
+    constexpr int kSettleFrames = 600;
+    constexpr int kLookEvery = 30;
+    for (int waited = 0; waited < kSettleFrames; waited += kLookEvery) {
+        Frames(kLookEvery);
+        if (found()) return true;
+    }
+    const WayOn way = FindWayOn(game_->Run().World(), *events, inertMask());
+    error = fmt::format("nothing to tap leads on for {} s on the window {}{}", kSettleFrames / 60,
+                        ui::UIManager::TypeName(ui::UIManager::CurrentWindowType()),
+                        vocabulary::ScreenState::Current().guiding ? " under the guide" : "");
+    constexpr size_t kListed = 12;
+    for (size_t i = 0; i < way.missed.size() && i < kListed; ++i) {
+        error += (i == 0 ? "; shown but missed: " : ", ") + way.missed[i];
+    }
+    if (way.missed.size() > kListed)
+        error += fmt::format(" and {} more", way.missed.size() - kListed);
+    return false;
 }
 
 bool Playtest::Disk(const Command& c, std::string& error) {
@@ -794,10 +905,15 @@ bool Playtest::Soak(const Command& c, std::string& error) {
     return false;
 }
 
-void Playtest::PlayFor(double seconds) {
-    Autoplay player(MakeHands());
-    player.Play(seconds);
+// One player for the whole script: what it remembers (its clock, the moves it rests from, when
+// it next looks at the store) goes on across commands, so `autoplay 300` plays as two
+// `autoplay 150` do. A restart brings a new player.
+Autoplay& Playtest::Player() {
+    if (!player_) player_ = std::make_unique<Autoplay>(MakeHands());
+    return *player_;
 }
+
+void Playtest::PlayFor(double seconds) { Player().Play(seconds); }
 
 Hands Playtest::MakeHands() {
     return Hands{
@@ -821,7 +937,7 @@ bool Playtest::FollowGuide(const Command& c, std::string& error) {
         return false;
     }
     constexpr double kSlice = 0.5;
-    Autoplay player(MakeHands());
+    Autoplay& player = Player();
     for (double played = 0; played < seconds; played += kSlice) {
         if (!vocabulary::ScreenState::Current().guiding) return true;
         player.Play(kSlice);
@@ -856,7 +972,7 @@ bool Playtest::Away(const Command& c, std::string& error) {
 }
 
 bool Playtest::Expect(const Command& c, std::string& error) {
-    if (c.args.size() != 3) {
+    if (c.args.size() < 3) {
         error = "usage: expect KEY OP VALUE";
         return false;
     }
@@ -893,7 +1009,9 @@ bool Playtest::Expect(const Command& c, std::string& error) {
     std::string actual = state.substr(start, end - start);
     if (actual.size() >= 2 && actual.front() == '"') actual = actual.substr(1, actual.size() - 2);
     const std::string& op = c.args[1];
-    const std::string& wanted = c.args[2];
+    // A text value may have spaces: the words after the comparison, one space apart.
+    std::string wanted = c.args[2];
+    for (size_t i = 3; i < c.args.size(); ++i) wanted += " " + c.args[i];
     double a = 0, w = 0;
     const bool numbers = Seconds(actual, a) && Seconds(wanted, w);
     auto compare = [&](auto x, auto y) {
@@ -1019,8 +1137,13 @@ bool Playtest::Texts(const Command&, std::string&) {
 }
 
 bool Playtest::Language(const Command& c, std::string& error) {
-    if (c.args.size() != 1 || !game_->Run().Texts().SetLanguage(c.args[0])) {
-        error = "usage: language English|Chinese";
+    auto& texts = game_->Run().Texts();
+    if (c.args.size() != 1 || !texts.SetLanguage(c.args[0])) {
+        // Every column of the text tables is a language.
+        std::string names;
+        for (const std::string& name : texts.Languages())
+            names += (names.empty() ? "" : "|") + name;
+        error = "usage: language " + names;
         return false;
     }
     Step();
@@ -1038,16 +1161,22 @@ bool Playtest::Monkey(const Command& c, std::string& error) {
         return ToWorld({std::uniform_real_distribution<float>(0, 1080)(random),
                         std::uniform_real_distribution<float>(0, 1920)(random)});
     };
+    const auto design = [](glm::vec2 world) {
+        return fmt::format("{:.0f},{:.0f}", world.x + 540.0f, 960.0f - world.y);
+    };
+    std::string input;
     for (int64_t i = 0; i < static_cast<int64_t>(count); ++i) {
         switch (random() % 4) {
             case 0: {  // tap
                 const glm::vec2 p = point();
+                input = "tap " + design(p);
                 Press(p);
                 Release(p);
                 break;
             }
             case 1: {  // drag
                 const glm::vec2 from = point(), to = point();
+                input = "drag " + design(from) + " " + design(to);
                 Press(from);
                 for (int s = 1; s <= 6; ++s) {
                     input_->PointerMoved(from + (to - from) * (s / 6.0f));
@@ -1056,14 +1185,23 @@ bool Playtest::Monkey(const Command& c, std::string& error) {
                 Release(to);
                 break;
             }
-            case 2:
-                Frames(static_cast<int>(random() % 90));
+            case 2: {
+                const int frames = static_cast<int>(random() % 90);
+                input = fmt::format("wait {} frames", frames);
+                Frames(frames);
                 break;
+            }
             default: {  // a short pause of the app
+                input = "pause";
                 game_->Pause(true);
                 game_->Pause(false);
                 Step();
             }
+        }
+        // Every state the random player reaches leaves a tap that leads on.
+        if (!WayOnHolds(error)) {
+            error = fmt::format("after input {} ({}), frame {}: {}", i + 1, input, frame_, error);
+            return false;
         }
     }
     return true;

@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "services/platform/UrlHandler.h"
 
+#include "engine/core/Object.h"
 #include "engine/time/DateTime.h"
 
 #include <glm/glm.hpp>
@@ -98,10 +99,22 @@ private:
     // Makes and starts a game on the data folder; false (error set) when it does not come up.
     bool StartGame(std::string& error);
     bool Unstuck(const Command& c, std::string& error);
+    // True when the screen leaves a tap that leads on, now or within a few seconds without input
+    // (windows fade in, buttons come after their count-up); otherwise false with the report.
+    bool WayOnHolds(std::string& error);
+    // Autoplay, a minute at most, until the main window is on top; false with the report when it
+    // never is.
+    bool BackToMain(std::string& error);
+    // `sweep`: each window in turn, opened without its view data, leaves a way on and lets taps
+    // bring the player back to the main window.
+    bool Sweep(const Command& c, std::string& error);
+    // `ways`: one line of JSON, the controls that a tap reaches now and those shown but missed.
+    bool Ways(const Command& c, std::string& error);
     bool Disk(const Command& c, std::string& error);
     bool Saved(const Command& c, std::string& error);
     bool Tolerate(const Command& c, std::string& error);
     bool Soak(const Command& c, std::string& error);
+    Autoplay& Player();
     void PlayFor(double seconds);
     // A tap on an object's centre, when the raycast finds it there on top.
     bool TapObject(engine::SceneObject& target);
@@ -113,6 +126,7 @@ private:
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<app::Game> game_;
     std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<Autoplay> player_;
     engine::Input* input_ = nullptr;
     std::map<std::string, Handler> handlers_;
     std::function<void()> afterStep_;
@@ -134,6 +148,8 @@ private:
     std::string savedText_;
     // Real-time mode: when the last frame ran.
     std::chrono::steady_clock::time_point lastFrame_;
+    // The control that last showed the screen a way on: usually it still does.
+    engine::Ref<engine::SceneObject> wayHint_;
     std::shared_ptr<services::RecordingUrlHandler> links_ =
         std::make_shared<services::RecordingUrlHandler>();
 };

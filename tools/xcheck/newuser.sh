@@ -34,11 +34,14 @@ sleep 3
 shot story
 tap 270 900 2
 shot lesson-1
-for step in 2 3 4 5 6 7 8; do
+# Each tap finishes a line of the story or turns to the next; taps past its end hit nothing.
+for step in 2 3 4 5 6 7 8 9 10 11 12; do
     tap 270 850
     shot "lesson-$step"
 done
-sleep 2
+sleep 1
+tap 270 815 2  # the finger's close button of the new best snack's window, opened meanwhile
+shot lead-through
 tap 144 600 2  # the box on the table
 shot box-tapped
 tap 144 600 2

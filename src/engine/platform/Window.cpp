@@ -1,10 +1,48 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <fmt/core.h>
 
 namespace engine {
+
+// A fence after each presented frame, through the renderer's own GL context. Without sync
+// objects (an old driver) frames are not held back.
+struct Window::FrameFences {
+    PFNGLFENCESYNCPROC fenceSync = nullptr;
+    PFNGLCLIENTWAITSYNCPROC clientWaitSync = nullptr;
+    PFNGLDELETESYNCPROC deleteSync = nullptr;
+    std::array<GLsync, kFramesInFlight> fences{};
+    size_t next = 0;
+
+    bool Load() {
+        fenceSync = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+        clientWaitSync =
+            reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        deleteSync = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+        return fenceSync && clientWaitSync && deleteSync;
+    }
+
+    // Waits for the frame kFramesInFlight presents ago, then fences the one just presented.
+    void AfterPresent() {
+        constexpr GLuint64 kLongestWaitNs = 1'000'000'000;
+        GLsync& slot = fences[next];
+        if (slot) {
+            clientWaitSync(slot, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
+            deleteSync(slot);
+        }
+        slot = fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        next = (next + 1) % fences.size();
+    }
+
+    void Release() {
+        for (GLsync& fence : fences) {
+            if (fence) deleteSync(fence);
+            fence = nullptr;
+        }
+    }
+};
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     // Only the opengl renderer blends premultiplied colour and filters as the art needs.
@@ -47,10 +85,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
                             window->renderer_ ? info.name : SDL_GetError());
         return nullptr;
     }
+    auto fences = std::make_unique<FrameFences>();
+    if (fences->Load()) window->fences_ = std::move(fences);
     return window;
 }
 
 Window::~Window() {
+    if (fences_) fences_->Release();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -60,6 +101,9 @@ void Window::OutputSize(int& width, int& height) const {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
 }
 
-void Window::Present() { SDL_RenderPresent(renderer_); }
+void Window::Present() {
+    SDL_RenderPresent(renderer_);
+    if (fences_) fences_->AfterPresent();
+}
 
 }  // namespace engine

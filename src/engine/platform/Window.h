@@ -4,6 +4,7 @@
 // the caller (a headless tool or test) allows it.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,12 @@ public:
     bool IsOffscreen() const { return driver_ == "offscreen" || driver_ == "dummy"; }
     // The drawable size in pixels.
     void OutputSize(int& width, int& height) const;
+    // Shows the frame. The driver may still be drawing the frames before it; once it is
+    // kFramesInFlight frames behind, Present waits for the oldest, so that a software
+    // rasteriser neither hoards the queued frames' memory nor shows input seconds late.
     void Present();
+
+    static constexpr int kFramesInFlight = 2;
 
 private:
     Window() = default;
@@ -45,6 +51,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::string driver_;
     bool startedVideo_ = false;
+    struct FrameFences;
+    std::unique_ptr<FrameFences> fences_;
 };
 
 }  // namespace engine

@@ -64,11 +64,25 @@ void ReadMetaLine(std::istringstream& line, SpriteMeta& meta) {
     }
 }
 
+// One atlas page, loaded once however many folders' indexes share it.
+struct AtlasPage {
+    std::shared_ptr<Texture> texture;
+};
+
 // One folder's atlas: its pages and every sprite's rectangle on them.
 struct AtlasIndex {
+    std::vector<std::shared_ptr<const AtlasPage>> shared;  // keeps the pages' cache entries
     std::vector<std::shared_ptr<const Texture>> pages;
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
 };
+
+std::shared_ptr<const AtlasPage> LoadAtlasPage(Assets&, std::string_view file) {
+    auto texture = Texture::LoadPng(std::filesystem::path(file));
+    if (!texture) return nullptr;
+    auto page = std::make_shared<AtlasPage>();
+    page->texture = std::move(texture);
+    return page;
+}
 
 std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view path) {
     auto file = assets.Resolve(path, {".atlas"});
@@ -85,11 +99,21 @@ std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view pat
         std::string kind;
         if (!(line >> kind) || kind[0] == '#') continue;
         if (kind == "page") {
-            std::string name;
-            line >> name;
-            auto page = Texture::LoadPng(file->parent_path() / name);
+            // "page <file> <width> <height> [white <x> <y>]"; folders packed together name the
+            // same file, which is then one texture, so their sprites batch together.
+            std::string name, white;
+            int width = 0, height = 0;
+            float whiteX = 0, whiteY = 0;
+            line >> name >> width >> height;
+            const bool hasWhite = line >> white >> whiteX >> whiteY && white == "white";
+            auto page = assets.Load<AtlasPage>((file->parent_path() / name).string());
             if (!page) return nullptr;
-            index->pages.push_back(std::move(page));
+            Texture& texture = *page->texture;
+            if (hasWhite) {
+                texture.SetWhiteSpot(whiteX / texture.Width(), whiteY / texture.Height());
+            }
+            index->pages.push_back(page->texture);
+            index->shared.push_back(std::move(page));
         } else if (kind == "sprite") {
             std::string name;
             size_t pageIndex = 0;
@@ -128,6 +152,7 @@ void RegisterRenderAssets(Assets& assets) {
             }
             return Texture::LoadPng(*file);
         });
+    assets.SetLoader<AtlasPage>(LoadAtlasPage);
     assets.SetLoader<AtlasIndex>(LoadAtlas);
     assets.SetLoader<Sprite>(
         [](Assets& assets, std::string_view path) -> std::shared_ptr<const Sprite> {

@@ -124,6 +124,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
                                                 SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     white_ = std::make_shared<Texture>(4, 4, "white");
     std::fill(white_->MutablePixels().begin(), white_->MutablePixels().end(), uint8_t{255});
+    white_->SetWhiteSpot(0.5f, 0.5f);
 }
 
 Renderer::~Renderer() { alive_.reset(); }
@@ -213,10 +214,13 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
     const auto& commands = list.Commands();
     if (commands.empty()) return;
     xy_.resize(vertices.size() * 2);
+    uv_.resize(vertices.size() * 2);
     for (size_t i = 0; i < vertices.size(); ++i) {
         const glm::vec2 p = viewport.ToOutput(vertices[i].position, centre, halfHeight);
         xy_[i * 2] = p.x;
         xy_[i * 2 + 1] = p.y;
+        uv_[i * 2] = vertices[i].uv.x;
+        uv_[i * 2 + 1] = vertices[i].uv.y;
     }
     stats_.commands += static_cast<int>(commands.size());
     stats_.vertices += static_cast<int>(vertices.size());
@@ -224,25 +228,43 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
 
     // A batch takes in later commands of its texture, material and clip when nothing drawn
     // between them overlaps them on the screen, so that a canvas of labels and icons from a few
-    // atlas pages draws in a few calls and still looks as its order says.
+    // atlas pages draws in a few calls and still looks as its order says. Plain-colour commands
+    // join any page with a white spot and draw from that spot.
     const size_t count = commands.size();
+    auto overlaps = [](const glm::vec4& a, const glm::vec4& b) {
+        return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+    };
+    // Each clip's box on the output; 0 is the view itself.
+    clipBoxes_.assign(1, glm::vec4(view.x, view.y, view.x + view.w, view.y + view.h));
+    for (size_t i = 1; i < list.Clips().size(); ++i) {
+        const glm::vec2 a = viewport.ToOutput(list.Clips()[i].min, centre, halfHeight);
+        const glm::vec2 b = viewport.ToOutput(list.Clips()[i].max, centre, halfHeight);
+        clipBoxes_.emplace_back(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                std::max(a.y, b.y));
+    }
     bounds_.resize(count);
     taken_.assign(count, 0);
     for (size_t c = 0; c < count; ++c) {
         glm::vec4 box(INFINITY, INFINITY, -INFINITY, -INFINITY);
         const DrawCommand& command = commands[c];
+        uint32_t ink = 0;
         for (uint32_t k = 0; k < command.indexCount; ++k) {
             const uint32_t v = indices[command.firstIndex + k];
             box.x = std::min(box.x, xy_[v * 2]);
             box.y = std::min(box.y, xy_[v * 2 + 1]);
             box.z = std::max(box.z, xy_[v * 2]);
             box.w = std::max(box.w, xy_[v * 2 + 1]);
+            ink |= vertices[v].color;
         }
         bounds_[c] = box;
+        // What cannot show is not drawn, nor does it hold back the batching of what it covers:
+        // a command wholly outside its clip or the view (rows scrolled away), or one whose
+        // every vertex is fully transparent (an invisible catcher of taps).
+        if (ink == 0 || !overlaps(box, clipBoxes_[command.clip])) {
+            taken_[c] = 1;
+            ++stats_.culled;
+        }
     }
-    auto overlaps = [](const glm::vec4& a, const glm::vec4& b) {
-        return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
-    };
     constexpr size_t kLookAhead = 256;  // commands a batch looks past
     constexpr size_t kMostBlockers = 64;
 
@@ -255,15 +277,22 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         };
         batchIndices_.clear();
         blockers_.clear();
+        plain_.clear();
         append(first);
         taken_[i] = 1;
+        // The batch's page: nullptr while it holds only plain colour, which any page with a
+        // white spot can take over.
+        const Texture* page = first.texture;
+        if (!page) plain_.push_back(i);
         size_t looked = 0;
         for (size_t j = i + 1; j < count && looked < kLookAhead; ++j) {
             if (taken_[j]) continue;
             ++looked;
             const DrawCommand& c = commands[j];
-            const bool joins =
-                c.texture == first.texture && c.material == first.material && c.clip == first.clip;
+            bool joins = c.material == first.material && c.clip == first.clip;
+            if (joins && c.texture != page) {
+                joins = c.texture ? !page && c.texture->WhiteSpot() : page->WhiteSpot().has_value();
+            }
             bool free = joins;
             for (size_t b = 0; free && b < blockers_.size(); ++b) {
                 free = !overlaps(bounds_[j], bounds_[blockers_[b]]);
@@ -271,9 +300,22 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             if (free) {
                 append(c);
                 taken_[j] = 1;
+                if (!c.texture) plain_.push_back(j);
+                if (!page) page = c.texture;
             } else {
                 blockers_.push_back(j);
                 if (blockers_.size() >= kMostBlockers) break;
+            }
+        }
+        if (page && !plain_.empty()) {
+            const auto [u, v] = *page->WhiteSpot();
+            for (size_t p : plain_) {
+                const DrawCommand& c = commands[p];
+                for (uint32_t k = 0; k < c.indexCount; ++k) {
+                    const uint32_t at = indices[c.firstIndex + k];
+                    uv_[at * 2] = u;
+                    uv_[at * 2 + 1] = v;
+                }
             }
         }
         if (batchIndices_.empty()) continue;
@@ -290,7 +332,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         }
         SDL_RenderSetClipRect(renderer_, &clip);
 
-        SDL_Texture* texture = Upload(first.texture, first.material);
+        SDL_Texture* texture = Upload(page, first.material);
         if (!texture) continue;
         SDL_SetTextureBlendMode(
             texture, static_cast<SDL_BlendMode>(
@@ -299,9 +341,8 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         SDL_RenderGeometryRaw(
             renderer_, texture, xy_.data(), 2 * sizeof(float),
             reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, color)),
-            sizeof(DrawVertex), reinterpret_cast<const float*>(base + offsetof(DrawVertex, uv)),
-            sizeof(DrawVertex), static_cast<int>(vertices.size()), batchIndices_.data(),
-            static_cast<int>(batchIndices_.size()), sizeof(int));
+            sizeof(DrawVertex), uv_.data(), 2 * sizeof(float), static_cast<int>(vertices.size()),
+            batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int));
         ++stats_.drawCalls;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

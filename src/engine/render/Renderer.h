@@ -29,6 +29,7 @@ struct Color;
 struct FrameStats {
     int drawCalls = 0;
     int commands = 0;
+    int culled = 0;  // commands that could not show (outside their clip, fully transparent)
     int vertices = 0;
     double submitMs = 0.0;  // collecting, sorting and building vertices
 };
@@ -82,10 +83,13 @@ private:
     SDL_Renderer* renderer_;
     DrawList list_;
     std::vector<float> xy_;
+    std::vector<float> uv_;  // the vertices' UVs, plain colour moved onto its batch's white spot
     std::vector<int> batchIndices_;
-    std::vector<glm::vec4> bounds_;  // each command's box on the output: x0, y0, x1, y1
-    std::vector<uint8_t> taken_;     // drawn already, by an earlier batch
-    std::vector<size_t> blockers_;   // commands a batch has passed over
+    std::vector<glm::vec4> bounds_;     // each command's box on the output: x0, y0, x1, y1
+    std::vector<glm::vec4> clipBoxes_;  // each clip's box on the output, 0 the view
+    std::vector<uint8_t> taken_;        // drawn already, by an earlier batch
+    std::vector<size_t> blockers_;      // commands a batch has passed over
+    std::vector<size_t> plain_;         // plain-colour commands a batch has taken in
     std::vector<const Camera*> cameras_;
     std::shared_ptr<bool> alive_;  // GPU copies held by textures check it before freeing
     std::shared_ptr<Texture> white_;

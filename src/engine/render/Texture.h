@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -57,6 +58,12 @@ public:
         source_.clear();
         return pixels_;
     }
+    // A point (UV) where the picture is plain white for at least a pixel around, when it has one
+    // (atlas pages and the glyph page keep a small white block). Plain-colour quads draw from
+    // it, so that they join the draw calls of the page's sprites.
+    const std::optional<std::pair<float, float>>& WhiteSpot() const { return whiteSpot_; }
+    void SetWhiteSpot(float u, float v) { whiteSpot_ = std::pair{u, v}; }
+
     // Makes pixel changes visible to the renderer (the next draw uploads them).
     void Apply() { ++version_; }
     uint32_t Version() const { return version_; }
@@ -82,6 +89,7 @@ private:
     int height_;
     TextureFilter filter_ = TextureFilter::Linear;
     uint32_t version_ = 1;
+    std::optional<std::pair<float, float>> whiteSpot_;
     mutable std::vector<uint8_t> pixels_;
     std::filesystem::path source_;  // the file the pixels came from, while never painted
     // The renderer's GPU copy; freed with the texture.

@@ -252,9 +252,11 @@ void Scene::Clear() {
 
 void Scene::StartPending() {
     if (pendingStart_.empty()) return;
-    auto pending = std::move(pendingStart_);
+    // Swapped rather than moved, so that both lists keep their room and a frame that starts
+    // something allocates nothing.
+    starting_.swap(pendingStart_);
     pendingStart_.clear();
-    for (auto& ref : pending) {
+    for (auto& ref : starting_) {
         Component* c = ref.TryGet();
         if (!c || c->started_ || !c->IsActiveAndEnabled()) {
             if (c && !c->started_) pendingStart_.push_back(ref);  // starts when enabled again
@@ -263,6 +265,7 @@ void Scene::StartPending() {
         c->started_ = true;
         Guarded(*c, "OnStart", [c] { c->OnStart(); });
     }
+    starting_.clear();
     std::erase_if(pendingStart_,
                   [](const Ref<Component>& ref) { return !ref || !ref->IsActiveAndEnabled(); });
 }

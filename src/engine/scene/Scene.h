@@ -123,6 +123,7 @@ private:
     std::vector<SceneObject*> kept_;
     std::array<std::vector<Component*>, 6> hookLists_;
     std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> starting_;  // the batch StartPending walks; kept for its room
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;

@@ -21,6 +21,7 @@ void GlyphAtlas::Reset() {
     for (int y = 0; y < kWhite; ++y) {
         std::memset(&page_->MutablePixels()[static_cast<size_t>(y) * width * 4], 255, kWhite * 4);
     }
+    page_->SetWhiteSpot(kWhite * 0.5f / page_->Width(), kWhite * 0.5f / page_->Height());
     penX_ = kWhite + kPadding;
     penY_ = 0;
     rowHeight_ = kWhite;

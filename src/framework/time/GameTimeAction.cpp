@@ -11,6 +11,7 @@ namespace {
 
 struct GameTimes {
     std::vector<engine::Ref<GameTime>> list;
+    int64_t walkedFrame = -1;
 };
 
 }  // namespace
@@ -68,7 +69,13 @@ void GameTime::OnStart() {
 }
 
 void GameTime::OnFrame() {
-    auto list = GameTimeManager::gameTimes();
+    // Every GameTime gets this call, but the list is walked once a frame: each UpdateTime runs
+    // once, however many GameTime components the scene holds.
+    auto& times = engine::Runtime::Current().Service<GameTimes>();
+    const int64_t frame = engine::Runtime::Current().Clock().FrameCount();
+    if (times.walkedFrame == frame) return;
+    times.walkedFrame = frame;
+    auto list = times.list;
     for (const auto& entry : list) {
         if (GameTime* time = entry.TryGet()) time->UpdateTime();
     }

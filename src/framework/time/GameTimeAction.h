@@ -54,7 +54,7 @@ public:
 
     // Refreshes the run's list of live GameTime components.
     void OnStart() override;
-    // Calls UpdateTime on every entry of the list that still exists.
+    // Calls UpdateTime on every entry of the list that still exists, once a frame in all.
     void OnFrame() override;
 };
 

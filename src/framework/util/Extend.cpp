@@ -9,8 +9,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace framework::Extend {
 namespace {
@@ -27,10 +29,18 @@ std::string Grouped(double a, int decimals, int precision) {
     std::string digits = "0";
     int exponent = 0;  // a = 0.digits x 10^(exponent + 1)
     if (a > 0) {
-        std::string e = fmt::format("{:.{}e}", a, precision - 1);
-        size_t mark = e.find('e');
-        digits = e.substr(0, 1) + e.substr(2, mark - 2);
-        exponent = std::stoi(e.substr(mark + 1));
+        // Written on the stack: a rolling counter formats every frame, and the text is longer
+        // than a string holds without the heap.
+        char buffer[64];
+        const auto written =
+            fmt::format_to_n(buffer, sizeof buffer, "{:.{}e}", a, precision - 1).size;
+        const std::string_view e(buffer, std::min(written, sizeof buffer));
+        const size_t mark = e.find('e');
+        digits.assign(e.substr(0, 1));
+        digits.append(e.substr(2, mark - 2));
+        const char* sign = e.data() + mark + 1;
+        if (*sign == '+') ++sign;
+        std::from_chars(sign, e.data() + e.size(), exponent);
     }
     // Digits before the point plus the decimals asked for; the rest is rounded away.
     int keep = exponent + 1 + decimals;

@@ -4,7 +4,6 @@
 
 #include "ui/config/Configs.h"
 #include "ui/window/UIManager.h"
-#include "ui/window/WindowParts.h"
 
 #include "shop/Tables.h"
 
@@ -33,9 +32,11 @@ void Show(const engine::Ref<G>& graphic, bool on) {
     if (graphic) graphic->Object().SetActive(on);
 }
 
-void RegisterIdentity(engine::SceneObject& obj, const std::string& key) {
-    ui::ViewIdentity::Register(obj, key);
-    framework::IdentityManager::Instance().ReigsterIdentity(key, &obj);
+// A card the looping list moves to another snack gives up the old snack's name, unless another
+// card has taken that name meanwhile; otherwise the guide would point at the wrong card.
+void ForgetIdentity(engine::SceneObject& obj, const std::string& key) {
+    auto& identities = framework::IdentityManager::Instance();
+    if (identities.GetHandler(key).obj.TryGet() == &obj) identities.DereigsterIdentity(key);
 }
 
 }  // namespace
@@ -103,6 +104,7 @@ void ShopBarItem::Describe(engine::Type<ShopBarItem>& type) {
     type.Field("buyTypeSprites", &ShopBarItem::buyTypeSprites, engine::Optional);
     type.Field("bgSprites", &ShopBarItem::bgSprites);
     type.Field("unLockDes", &ShopBarItem::unLockDes);
+    type.Field("lockObj", &ShopBarItem::lockObj, engine::Optional);
     type.Field("finger_obj", &ShopBarItem::finger_obj, engine::Optional);
     type.Inject(&ShopBarItem::stateModel);
     type.Inject(&ShopBarItem::StoreComponent);
@@ -114,10 +116,12 @@ void ShopBarItem::Describe(engine::Type<ShopBarItem>& type) {
 }
 
 void ShopBarItem::SetData(std::shared_ptr<shop::Goods> goods) {
-    if (elemt) RegisterIdentity(Object(), "");
+    if (elemt) ForgetIdentity(Object(), IdentityOf(elemt->level));
     elemt = std::move(goods);
     UpdateView();
-    if (elemt) RegisterIdentity(Object(), IdentityOf(elemt->level));
+    if (elemt)
+        framework::IdentityManager::Instance().ReigsterIdentity(IdentityOf(elemt->level),
+                                                                &Object());
 }
 
 void ShopBarItem::OnBuyGoods() { UpdateView(); }
@@ -125,6 +129,7 @@ void ShopBarItem::OnBuyGoods() { UpdateView(); }
 void ShopBarItem::ShowLocked(int snackLevel) {
     Show(contentObj, false);
     Show(finger_obj, false);
+    Show(lockObj, true);
     auto needed = StoreComponent->GetShopLevelInfoBySnackLv(snackLevel);
     if (!needed || StoreComponent->CurShopLevel() >= needed->Level()) {
         Show(unLockDes, false);
@@ -154,6 +159,7 @@ void ShopBarItem::UpdateView() {
         return;
     }
     Show(unLockDes, false);
+    Show(lockObj, false);
     auto row = elemt->Vo();
     if (auto sprites = ui::SpriteConfig::Instance(); sprites && row)
         sprites->SetSprite(*row, elementSprite.TryGet(), eleShadow.TryGet());

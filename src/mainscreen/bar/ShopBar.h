@@ -56,6 +56,8 @@ public:
     std::vector<engine::SpriteRef> buyTypeSprites;
     std::vector<engine::SpriteRef> bgSprites;
     engine::Ref<engine::Text> unLockDes;
+    // The padlock of a locked card (the card would otherwise stand empty).
+    engine::Ref<engine::SceneObject> lockObj;
     engine::Ref<engine::SceneObject> finger_obj;
     vocabulary::BuyType buyType = vocabulary::BuyType::Glod;
     shop::StateModel* stateModel = nullptr;

@@ -108,6 +108,7 @@ void UnlockStateCtrl::Describe(engine::Type<UnlockStateCtrl>& type) {
     type.Base<framework::GameBehaviour>();
     type.Field("unlockType", &UnlockStateCtrl::unlockType);
     type.Field("Effect", &UnlockStateCtrl::Effect, engine::Optional);
+    type.Field("lockedCover", &UnlockStateCtrl::lockedCover, engine::Optional);
     type.Inject(&UnlockStateCtrl::unLockComponent);
     type.Inject(&UnlockStateCtrl::storeComponent);
     type.Inject(&UnlockStateCtrl::stateModel);
@@ -124,6 +125,7 @@ void UnlockStateCtrl::Redraw() {
     const bool unlocked = unLockComponent && unLockComponent->IsUnlock(unlockType);
     if (auto* image = Object().GetComponent<engine::Image>()) image->SetRaycastTarget(unlocked);
     ui::GreySpriteToggle::SetValue(Object(), !unlocked);
+    if (engine::SceneObject* cover = lockedCover.TryGet()) cover->SetActive(!unlocked);
 }
 
 void UnlockStateCtrl::PlayEffect() {

@@ -49,6 +49,9 @@ public:
     static void Describe(engine::Type<UnlockStateCtrl>& type);
     vocabulary::UnlockType unlockType = vocabulary::UnlockType::ShopLevelUp;
     std::string Effect;
+    // Shown only while the feature is locked: it lies over the greyed entry and takes the taps
+    // the entry ignores, to say what opens it.
+    engine::Ref<engine::SceneObject> lockedCover;
     shop::UnLockComponent* unLockComponent = nullptr;
     shop::StoreComponent* storeComponent = nullptr;
     shop::StateModel* stateModel = nullptr;

@@ -13,22 +13,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/types/Fields.h"
 
-namespace engine {
-
-bool FieldCodec<framework::EventItem>::Parse(framework::EventItem& value, std::string_view text,
-                                             FieldContext& context) {
-    const size_t dot = text.find('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == text.size()) {
-        context.Fail("an event is 'EventType.Value'");
-        return false;
-    }
-    value =
-        framework::EventItem(std::string(text.substr(0, dot)), std::string(text.substr(dot + 1)));
-    return true;
-}
-
-}  // namespace engine
-
 namespace mainscreen {
 namespace {
 

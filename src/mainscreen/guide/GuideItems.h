@@ -19,17 +19,6 @@
 
 #include <string>
 
-namespace engine {
-// An event chosen in scene data, authored as "EventType.Value" (GameStateEvent.OnEarnMoney).
-template <>
-struct FieldCodec<framework::EventItem> {
-    static bool Parse(framework::EventItem& value, std::string_view text, FieldContext& context);
-    static void Copy(framework::EventItem& to, const framework::EventItem& from, CloneMap&) {
-        to = framework::EventItem(from.type, from.value);
-    }
-};
-}  // namespace engine
-
 namespace ui {
 class Actor;
 class CustomerActor;

@@ -328,11 +328,24 @@ void PriceTextCtr::Describe(engine::Type<PriceTextCtr>& type) {
     type.Listen(GameStateEvent::OnDiamondUpdate, &PriceTextCtr::UpdateView);
 }
 
+PriceTextCtr* PriceTextCtr::Of(engine::Text* label) {
+    if (!label) return nullptr;
+    if (auto* price = label->Object().GetComponent<PriceTextCtr>()) return price;
+    auto* price = label->Object().AddComponent<PriceTextCtr>();
+    price->text = engine::Ref<engine::Text>(label);
+    return price;
+}
+
 void PriceTextCtr::Init() {
     if (isInit) return;
     isInit = true;
     if (!text) text = engine::Ref<engine::Text>(Object().GetComponent<engine::Text>());
     if (text) color = text->Color();
+}
+
+void PriceTextCtr::OnEnable() {
+    GameBehaviour::OnEnable();
+    UpdateView();
 }
 
 void PriceTextCtr::SetValue(BuyType buyType, double amount, bool checkColor) {

@@ -161,6 +161,8 @@ public:
     static void Describe(engine::Type<PriceTextCtr>& type);
 
     static constexpr engine::Color kShort{1, 0, 0, 1};
+    // The price label on the label's object, added there the first time a view asks for it.
+    static PriceTextCtr* Of(engine::Text* label);
 
     engine::Ref<engine::Text> text;
     engine::Color color;
@@ -172,6 +174,8 @@ public:
     shop::StateModel* stateModel = nullptr;
 
     bool ListenEventOnlyActive() const override { return true; }
+    // A price set while its label was hidden is checked again once it shows.
+    void OnEnable() override;
     void SetValue(vocabulary::BuyType buyType, double amount, bool checkColor);
     void SetText(std::string fixed);
     void UpdateView();

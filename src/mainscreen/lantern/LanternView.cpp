@@ -352,8 +352,9 @@ void LanternView::EarningChange() {
     if (!stateModel) return;
     shopearning = stateModel->TotleMoney.Value().ToDouble();
     if (!TargetRival || TargetRival->TotleEarning() > shopearning) return;
+    // The milestone only says when to speak; the words compare the player with the rival shop.
     auto rival = CompetitorComponent ? CompetitorComponent->GetCurCompetitor() : nullptr;
-    const double rivalTotal = TargetRival->TotleEarning();
+    const double rivalTotal = rival ? rival->TotleEarning() : 0;
     switch (TargetRival->id() % 3) {
         case 0:
             Queue().AddData(LanterEvent::DailyPaper_3, false, true, LanterData::kGreen,

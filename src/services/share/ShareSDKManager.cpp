@@ -79,10 +79,16 @@ void ShareSDKManager::ShareImage(const std::string& title, const std::string& co
 
 void ShareSDKManager::ShareResultHandler(int reqID, ShareSdk::ResponseState state, int,
                                          const ShareSdk::Result& result) {
+    // Begin and BeginUPLoad only say the share is under way: the request keeps its callback
+    // until the answer that ends it, so a share that succeeds is always heard as one.
+    const bool ends = state == ShareSdk::ResponseState::Success ||
+                      state == ShareSdk::ResponseState::Fail ||
+                      state == ShareSdk::ResponseState::Cancel;
     auto it = callBackDic.find(reqID);
-    if (it != callBackDic.end() && it->second) {
-        Callback callback = it->second;
-        callback(state);
+    if (ends && it != callBackDic.end()) {
+        Callback callback = std::move(it->second);
+        callBackDic.erase(it);
+        if (callback) callback(state);
     }
     switch (state) {
         case ShareSdk::ResponseState::Cancel:
@@ -98,7 +104,6 @@ void ShareSDKManager::ShareResultHandler(int reqID, ShareSdk::ResponseState stat
         default:
             break;
     }
-    callBackDic.erase(reqID);
     framework::EventManager::Instance().Dispatch(Evnet::OnShareResponse,
                                                  {reqID, static_cast<int>(state)});
 }

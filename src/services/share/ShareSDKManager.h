@@ -1,5 +1,6 @@
 // Hands a saved picture to the sharing SDK for the social network, keeps the caller's callback
-// under the request id the SDK returns and passes the SDK's first answer for that request on.
+// under the request id the SDK returns and passes on the answer that ends that request (success,
+// failure or cancel); the progress reports before it reach only the log and the event bus.
 #pragma once
 
 #include "services/share/ShareSdk.h"

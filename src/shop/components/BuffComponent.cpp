@@ -63,7 +63,9 @@ void BuffComponent::AddBuff(const std::shared_ptr<BuffData>& buff) {
     if (auto running = GetBuff(buff->id)) {
         auto row = running->Vo();
         const float most = row ? static_cast<float>(row->BuffMaxTime()) : running->timer;
-        running->timer = std::min(most, running->timer + buff->timer);
+        // Capped at the row's maximum, but a grant never shortens a buff that a first grant
+        // already set beyond it.
+        running->timer = std::max(running->timer, std::min(most, running->timer + buff->timer));
         Dispatch(BuffEvent::OnBuffUpdate, {running});
     } else {
         buffs[buff->id] = buff;
@@ -125,12 +127,12 @@ float BuffComponent::GetValueByType(BuffType type) {
 void BuffComponent::Update(float d) {
     // Walked from a copy, since merging may add or end buffs; the copies keep their room.
     running_.clear();
-    ending_.clear();
+    removeList.clear();
     for (const auto& [id, buff] : buffs) running_.push_back(buff);
     auto guide = framework::ModuleManager::Loaded<GuideModel>();
     for (const auto& buff : running_) {
         buff->timer -= d;
-        if (buff->timer <= 0) ending_.push_back(buff);
+        if (buff->timer <= 0) removeList.push_back(buff);
         if (buff->BuffType() != BuffType::AutoMerge) continue;
         const bool onMain =
             vocabulary::ScreenState::Current().currentWindow == vocabulary::WindowType::Main;
@@ -140,12 +142,12 @@ void BuffComponent::Update(float d) {
             autotime = 0;
         }
     }
-    for (const auto& buff : ending_) {
+    for (const auto& buff : removeList) {
         Dispatch(vocabulary::LanterMes::BuffEnd, {buff->BuffType()});
         RemoveBuff(buff->id);
     }
     running_.clear();
-    ending_.clear();
+    removeList.clear();
 }
 
 }  // namespace shop

@@ -53,8 +53,9 @@ public:
 
 private:
     float autotime = 0;
-    std::vector<std::shared_ptr<BuffData>> running_;  // Update's copies, kept for their room
-    std::vector<std::shared_ptr<BuffData>> ending_;
+    // Update's copy of the running buffs and the ones found expired, kept for their room.
+    std::vector<std::shared_ptr<BuffData>> running_;
+    std::vector<std::shared_ptr<BuffData>> removeList;
 };
 
 }  // namespace shop

@@ -83,9 +83,6 @@ public:
     double GetOffLineEarningSpeed();
 
     const engine::BigInt& TotleEarning() const;
-    int MaxNormalSnackLevel() const { return maxNormalSnackLevel; }
-    int MaxSuperSnackLevel() const { return maxSuperSnackLevel; }
-    float CustomerTimer() const { return timer; }
     float BoxTimer() const { return boxTimer; }
 
     framework::Property<int> SnackLevelRecord{1};

@@ -294,7 +294,8 @@ void StoreComponent::OnGuideEnd(vocabulary::GuideStep step) {
 bool StoreComponent::CanLevelUp() const {
     auto shop = GetCom<ShopComponent>();
     auto info = CurrentInfo();
-    return shop && info && StoreLevel < MaxShopLevel() &&
+    // A level without its row (a gap in the table) cannot be left: it has no price or time.
+    return shop && info && info->StoreLevelInfo && StoreLevel < MaxShopLevel() &&
            shop->SnackLevelRecord >= info->MaxSnackLv();
 }
 

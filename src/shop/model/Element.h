@@ -114,15 +114,4 @@ private:
     mutable std::shared_ptr<GameConfig::GuestVaule> vo;
 };
 
-// The shop floor's data gathered in one record, as it was before the shop component held it.
-// Nothing creates or reads it any more.
-struct ShopData {
-    framework::Property<int> MaxElementLevel{1};
-    framework::Property<int> maxLvElementCount{0};
-    framework::CollectionProperty<std::shared_ptr<TableSlot>> tableSlots;
-    framework::CollectionProperty<std::shared_ptr<Shelf>> shelfes;
-    std::vector<std::shared_ptr<Element>> queue;
-    framework::Property<int> EnergyCount{0};
-};
-
 }  // namespace shop

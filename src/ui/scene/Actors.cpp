@@ -141,11 +141,10 @@ void Actor::Move(glm::vec3 delta) {
     at.z = -customer->moveSpeed / 100.0f;
     Transform().SetPosition(at);
     customer->SetPos(at);
-    if (delta.x < 0) {
-        Transform().SetLocalScale({1, 1, 1});
-    } else if (delta.x > 0) {
-        Transform().SetLocalScale({-1, 1, 1});
-    }
+    // The looks are drawn facing left; walking any other way shows them mirrored. A customer
+    // held still (the walk's steps are then empty) keeps the way it faces.
+    if (delta.x == 0 && delta.y == 0) return;
+    Transform().SetLocalScale(delta.x < 0 ? glm::vec3(1, 1, 1) : glm::vec3(-1, 1, 1));
 }
 
 void Actor::OnPointChanged(int index) {
@@ -440,9 +439,15 @@ void FootOrder::OnLateFrame() {
                        [&](auto* a, auto* b) { return feet(a) > feet(b); })) {
         return;
     }
+    // An insertion sort: stable like std::stable_sort, but without its scratch buffer, and the
+    // order is nearly right already (someone stepped past a neighbour).
     order_.assign(live.begin(), live.end());
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](auto* a, auto* b) { return feet(a) > feet(b); });
+    for (size_t i = 1; i < order_.size(); ++i) {
+        engine::SceneObject* moving = order_[i];
+        size_t at = i;
+        for (; at > 0 && feet(moving) > feet(order_[at - 1]); --at) order_[at] = order_[at - 1];
+        order_[at] = moving;
+    }
     for (size_t i = 0; i < order_.size(); ++i) order_[i]->Transform().SetSiblingIndex(i);
 }
 

@@ -8,6 +8,24 @@
 
 #include <glm/geometric.hpp>
 
+#include <stdexcept>
+
+namespace engine {
+
+bool FieldCodec<framework::EventItem>::Parse(framework::EventItem& value, std::string_view text,
+                                             FieldContext& context) {
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == text.size()) {
+        context.Fail("an event is 'EventType.Value'");
+        return false;
+    }
+    value =
+        framework::EventItem(std::string(text.substr(0, dot)), std::string(text.substr(dot + 1)));
+    return true;
+}
+
+}  // namespace engine
+
 namespace ui {
 namespace {
 
@@ -91,21 +109,17 @@ void DropMask::Describe(engine::Type<DropMask>& type) { type.Base<framework::Gam
 
 void DragingHandler::Describe(engine::Type<DragingHandler>& type) {
     type.Base<framework::GameBehaviour>();
-    type.Field("eventType", &DragingHandler::eventType, engine::Optional);
-    type.Field("eventValue", &DragingHandler::eventValue, engine::Optional);
+    type.Field("eventItem", &DragingHandler::eventItem, engine::Optional);
     type.Field("dispatchEvent", &DragingHandler::dispatchEvent, engine::Optional);
 }
 
 bool DragingHandler::OnDrop(engine::SceneObject&, const engine::PointerEvent*) {
-    if (!dispatchEvent || eventType.empty()) return false;
-    const auto* keys = engine::Runtime::Current().Types().FindEnum(eventType);
-    const auto value = keys ? keys->Parse(eventValue) : std::nullopt;
-    if (!value) {
-        LogError("DragingHandler: no event " + eventType + "." + eventValue);
-        return false;
+    if (!dispatchEvent || eventItem.type.empty()) return false;
+    try {
+        eventItem.Dispatch();
+    } catch (const std::invalid_argument& unknown) {
+        LogError(std::string("DragingHandler: ") + unknown.what());
     }
-    framework::EventManager::Instance().GetDispatcher(keys).Dispatch(
-        engine::EventKey{keys, *value, {}});
     return false;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/behaviour/GameBehaviour.h"
+#include "framework/events/EventManager.h"
 
 #include "engine/input/Handlers.h"
 #include "engine/input/PointerEvent.h"
@@ -10,6 +11,17 @@
 
 #include <functional>
 #include <string>
+
+namespace engine {
+// An event chosen in scene data, authored as "EventType.Value" (GameStateEvent.OnEarnMoney).
+template <>
+struct FieldCodec<framework::EventItem> {
+    static bool Parse(framework::EventItem& value, std::string_view text, FieldContext& context);
+    static void Copy(framework::EventItem& to, const framework::EventItem& from, CloneMap&) {
+        to = framework::EventItem(from.type, from.value);
+    }
+};
+}  // namespace engine
 
 namespace ui {
 
@@ -58,12 +70,11 @@ public:
     bool OnDrop(engine::SceneObject&, const engine::PointerEvent*) override { return false; }
 };
 
-// Raises a configured event when something is dropped on it.
+// Raises a configured event, without arguments, when something is dropped on it.
 class DragingHandler : public framework::GameBehaviour, public IDropable {
 public:
     static void Describe(engine::Type<DragingHandler>& type);
-    std::string eventType;
-    std::string eventValue;
+    framework::EventItem eventItem;
     bool dispatchEvent = true;
     bool OnDrop(engine::SceneObject& obj, const engine::PointerEvent* pointer) override;
 };

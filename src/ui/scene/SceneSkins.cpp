@@ -148,13 +148,19 @@ void EarningTextView::Describe(engine::Type<EarningTextView>& type) {
     type.Field("minus", &EarningTextView::minus, engine::Optional);
     type.Field("showDelay", &EarningTextView::showDelay, engine::Optional);
     type.Field("duration", &EarningTextView::duration, engine::Optional);
+    type.Field("srAnim", &EarningTextView::srAnim, engine::Optional);
     type.Listen(vocabulary::GameStateEvent::OnEarnMoney, &EarningTextView::OnEarningMoney);
 }
 
 void EarningTextView::OnEarningMoney(double value, bool isDouble) {
     AudioManager::PlayClip(AudioManager::Clip::获得金币, 0.5f);
     EffectConfig::PlayEffect(EffectConfig::EffectAsset::Coins, startPos.TryGet());
-    DoAction([this, value, isDouble] { ShowText(value, isDouble); }, showDelay);
+    DoAction(
+        [this, value, isDouble] {
+            ShowText(value, isDouble);
+            if (engine::Animator* till = srAnim.TryGet()) till->Play("open", 0.0f);
+        },
+        showDelay);
 }
 
 void EarningTextView::ShowText(double value, bool isDouble) {

@@ -12,6 +12,7 @@
 #include "vocabulary/Events.h"
 
 #include "engine/core/Color.h"
+#include "engine/fx/Animator.h"
 #include "engine/time/Task.h"
 #include "engine/types/Fields.h"
 
@@ -89,8 +90,10 @@ public:
     engine::Ref<engine::SceneObject> endPos;
     engine::Color add = engine::Color::FromBytes(0xFF, 0xE4, 0x5C);
     engine::Color minus = engine::Color::FromBytes(0xEB, 0x4B, 0x4B);
+    // Played from the start of its "open" state with each text (the till springs open).
+    engine::Ref<engine::Animator> srAnim;
     float showDelay = 0.9f;
-    float duration = 0.9f;
+    float duration = 1.0f;
 
     void OnEarningMoney(double value, bool isDouble);
     void ShowText(double value, bool isDouble);

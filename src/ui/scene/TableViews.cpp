@@ -467,11 +467,13 @@ bool DeleteSlotItem::OnDrop(engine::SceneObject& obj, const engine::PointerEvent
     }
     UIManager* manager = UIManager::Instance();
     if (!manager || !manager->alertView) return false;
+    // Yes deletes the snack that was asked about: while the box is up the shop goes on, and the
+    // view may show another snack by then (an auto-merge took this one, a box took its place).
     engine::Ref<ElementItemView> ref(view);
     manager->alertView->Show(
         framework::TextConfig::TranslationOr("DeleteSuperSnackAlert", ""),
-        [this, ref] {
-            if (ref) DeleteSnakc(*ref);
+        [this, ref, asked = view->element] {
+            if (ref && ref->element == asked) DeleteSnakc(*ref);
         },
         [] {});
     return false;

@@ -6,6 +6,7 @@
 #include "framework/core/TimeManager.h"
 #include "framework/events/EventManager.h"
 
+#include "engine/Runtime.h"
 #include "engine/fx/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +14,14 @@
 namespace ui {
 
 void ButtonAnimator::Describe(engine::Type<ButtonAnimator>&) {}
+
+void ButtonAnimator::OnCreate() {
+    if (Object().GetComponent<engine::Animator>()) return;
+    auto controller =
+        engine::Runtime::Current().Resources().Load<engine::AnimatorController>("Animation/Button");
+    if (!controller) return;
+    Object().AddComponent<engine::Animator>()->SetController(std::move(controller));
+}
 
 void ButtonAnimator::PlayState(const char* state) {
     if (auto* animator = Object().GetComponent<engine::Animator>()) animator->Play(state);
@@ -216,7 +225,11 @@ void BubbleText::ShowText(std::string text, float delay) {
     if (delay <= 0) {
         show();
     } else {
-        StartRoutine(Action(show, delay));
+        // Real time: a bubble asked for during a guide step still rises on time.
+        StartRoutine([](std::function<void()> then, float seconds) -> engine::Routine {
+            co_await engine::WaitRealtime(seconds);
+            then();
+        }(std::move(show), delay));
     }
 }
 

@@ -19,7 +19,8 @@
 
 namespace ui {
 
-// Plays the button's states on an animator when it has one, and the button sound on release.
+// Plays the button's states (Normal, Highlighted, Pressed) on its animator, given the shared
+// button controller when it has none, and the button sound on release.
 class ButtonAnimator : public engine::Component,
                        public engine::PointerDownHandler,
                        public engine::PointerUpHandler,
@@ -29,6 +30,7 @@ public:
     static void Describe(engine::Type<ButtonAnimator>& type);
     bool isPressed = false;
     bool isEnter = false;
+    void OnCreate() override;
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
     void OnPointerEnter(engine::PointerEvent& event) override;

@@ -3,9 +3,12 @@
 #include "ui/config/GuideConfig.h"
 #include "ui/window/WindowParts.h"
 
+#include "shop/Fronts.h"
 #include "shop/components/RewardComponent.h"
 #include "shop/components/SigninComponent.h"
 #include "shop/model/StateModel.h"
+
+#include "services/desktop/AdvertCard.h"
 
 #include "framework/core/GameSetting.h"
 #include "framework/queue/TaskQueueManager.h"
@@ -13,6 +16,7 @@
 #include "vocabulary/ScreenState.h"
 
 #include "engine/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -130,6 +134,8 @@ void UIManager::OnDestroy() {
 
 void UIManager::OnFrame() {
     FireAction();
+    const auto& input = engine::Runtime::Current().Service<engine::Input>();
+    if (input.WasKeyPressed("Escape") || input.WasKeyPressed("AC Back")) OnBackKey();
     // The sign-in window comes back whenever the main screen is uncovered while it is due.
     if (SigninDue() && CurrentWindowType() == WindowType::Main) ShowView(WindowType::Signin, {});
     if (vocabulary::ScreenState::Current().MainIsIdle()) {
@@ -188,6 +194,7 @@ UIWindow* UIManager::ShowView(WindowType type, std::any view_data) {
     if (type == WindowType::UnLockElement) CloseView(window);
     PushWindow(window);
     Dispatch(vocabulary::UIEvent::OnOpenUI, {window});
+    shop::Track("UI_Interview", {{"Type", window->Object().Name()}});
     return window;
 }
 
@@ -281,6 +288,35 @@ UIWindow* UIManager::FindWindowInStack(WindowType windowType) const {
         if (*it && (*it)->Type == windowType) return it->TryGet();
     }
     return nullptr;
+}
+
+void UIManager::OnBackKey() {
+    // The lesson and the link game decide themselves when they end.
+    const auto& screen = vocabulary::ScreenState::Current();
+    if (screen.guiding || screen.linkGamePlaying) return;
+    // A placeholder advert over everything is closed first, as its own close button would.
+    services::AdvertCard* advert = nullptr;
+    engine::Runtime::Current().World().ForEachObject([&advert](engine::SceneObject& object) {
+        if (!advert && object.ActiveInHierarchy())
+            advert = object.GetComponent<services::AdvertCard>();
+    });
+    if (advert) {
+        advert->OnClickClose();
+        return;
+    }
+    if (AlertView* alert = alertView.TryGet(); alert && alert->Object().ActiveInHierarchy()) {
+        engine::Button* no = alert->no_btn.TryGet();
+        if (no && no->Object().ActiveInHierarchy()) no->Press();
+        return;
+    }
+    UIWindow* window = CurrentWindow();
+    if (!window || window->Type == WindowType::Main) return;
+    engine::Button* close = window->close.TryGet();
+    if (close && close->Object().ActiveInHierarchy()) {
+        close->Press();
+    } else {
+        OnClickMask();
+    }
 }
 
 void UIManager::OnClickMask() {

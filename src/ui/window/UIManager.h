@@ -14,15 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace shop {
-class RewardComponent;
-}
-
 namespace ui {
-
 class AlertView;
 class UIController;
-
 }  // namespace ui
 
 namespace shop {
@@ -69,6 +63,10 @@ public:
     void OnDestroy() override;
 
     void OnClickMask();
+    // The keyboard's Escape or a phone's back key: what the window's close button would do, or a
+    // tap on the dim around it when it has none. Nothing on the main screen, in a lesson or in the
+    // link game.
+    void OnBackKey();
 
 private:
     void PushWindow(UIWindow* window);

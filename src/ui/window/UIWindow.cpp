@@ -5,6 +5,8 @@
 #include "ui/window/UIManager.h"
 #include "ui/window/WindowParts.h"
 
+#include "shop/Fronts.h"
+
 #include "engine/Runtime.h"
 #include "engine/input/CanvasRaycaster.h"
 #include "engine/scene/SceneObject.h"
@@ -144,7 +146,12 @@ void UIPanel::OnToggle(engine::Toggle& toggle, bool on) {
     panels[index]->SetActive(on);
     if (!on) return;
     CurrentChildIndex = index;
+    TrackPage(index);
     AudioManager::PlayClip(AudioManager::Clip::切页, 1);
+}
+
+void UIPanel::TrackPage(int index) const {
+    shop::Track("UI_Interview", {{"Type", Object().Name() + ":" + panels[index]->Name()}});
 }
 
 void UIPanel::UpdateToogleState() {
@@ -160,7 +167,13 @@ void UIPanel::UpdateToogleState() {
 void UIPanel::SetChildPanel(int id) {
     if (id < 0 || id >= static_cast<int>(toggles.size()) || !IsChildOpen(id)) return;
     engine::Toggle* toggle = toggles[id].TryGet();
-    if (toggle && !toggle->IsOn()) toggle->SetIsOn(true);
+    if (!toggle) return;
+    // Asking again for the page that shows is still a visit.
+    if (!toggle->IsOn()) {
+        toggle->SetIsOn(true);
+    } else if (id < static_cast<int>(panels.size())) {
+        TrackPage(id);
+    }
 }
 
 void UIPanel::SetChildPanel(std::string name) { SetChildPanel(GetIndexByName(name)); }

@@ -76,6 +76,7 @@ public:
 
 private:
     void OnToggle(engine::Toggle& toggle, bool on);
+    void TrackPage(int index) const;
 };
 
 // Keeps a nested canvas at its designed offset above the window that holds it.

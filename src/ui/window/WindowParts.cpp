@@ -9,9 +9,12 @@
 
 #include "kit/ui/UIHelpers.h"
 
+#include "framework/config/TextConfig.h"
 #include "vocabulary/Events.h"
 
 #include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 bool FieldCodec<framework::Identity>::Parse(framework::Identity& value, std::string_view text,
@@ -165,6 +168,26 @@ bool WindowOpenBtn::IsViewUnLock(WindowType windowType, const std::string& child
     const auto locked = [this](UnlockType feature) {
         return lockComponent && !lockComponent->IsUnlock(feature);
     };
+    // The toast names the feature and what opens it, so a player knows what to aim for.
+    const auto refuseLocked = [this](UnlockType feature) {
+        auto info = lockComponent ? lockComponent->GetInfo(feature) : nullptr;
+        if (!info || !info->Vo) {
+            Dispatch(vocabulary::GameEvent::GameMessage, {MessageType::NeedUnLock});
+            return false;
+        }
+        const std::string name = framework::TextConfig::TranslationOr(info->Vo->NameKey(), "");
+        const std::string condition = framework::TextConfig::TranslationOr(
+            fmt::format("MainScreen/UnlockCondition{}", static_cast<int>(info->Condition())),
+            "{0}");
+        std::string when;
+        try {
+            when = fmt::format(fmt::runtime(condition), info->Value());
+        } catch (const fmt::format_error&) {
+            when = condition;
+        }
+        Dispatch(vocabulary::GameEvent::GameMessage, {MessageType::NeedUnLock, name, when});
+        return false;
+    };
     switch (windowType) {
         case WindowType::OffLineReward:
             if (rewardComponent && rewardComponent->OffLineReward.Value() != 0) return true;
@@ -172,11 +195,12 @@ bool WindowOpenBtn::IsViewUnLock(WindowType windowType, const std::string& child
         case WindowType::Menu:
             if ((childName == "LotteryView" && locked(UnlockType::Lottery)) ||
                 (childName == "BoostsView" && locked(UnlockType::TimeMachine))) {
-                return refuse(MessageType::NeedUnLock);
+                return refuseLocked(childName == "LotteryView" ? UnlockType::Lottery
+                                                               : UnlockType::TimeMachine);
             }
             return true;
         case WindowType::ShopLevelUp:
-            return locked(UnlockType::ShopLevelUp) ? refuse(MessageType::NeedUnLock) : true;
+            return locked(UnlockType::ShopLevelUp) ? refuseLocked(UnlockType::ShopLevelUp) : true;
         default:
             return true;
     }

@@ -1,5 +1,7 @@
 #include "windows/DIY_Shop/DIY_ShopView.h"
 
+#include "mainscreen/hud/Counters.h"
+
 #include "shop/Fronts.h"
 #include "shop/Tables.h"
 
@@ -23,9 +25,6 @@ namespace {
 using State = shop::AvatarData::State;
 
 enum class BuyType { Money = 0, Diamond = 1, Video = 2 };
-
-const engine::Color kAffordable = engine::Color::FromBytes(0xFF, 0xFF, 0xFF);
-const engine::Color kTooDear = engine::Color::FromBytes(0xFF, 0x85, 0x70);
 
 std::string SkinCode(const shop::AvatarData& data) {
     return AvatarTypeName(data.Type()) + std::to_string(data.ID());
@@ -56,7 +55,6 @@ void DIY_ShopItemView::Describe(engine::Type<DIY_ShopItemView>& type) {
     type.Field("adBtn", &DIY_ShopItemView::adBtn);
     type.Field("spriteToggle", &DIY_ShopItemView::spriteToggle);
     type.Field("card", &DIY_ShopItemView::card);
-    type.Inject(&DIY_ShopItemView::stateModel);
 }
 
 void DIY_ShopItemView::OnCreate() {
@@ -110,16 +108,10 @@ void DIY_ShopItemView::UpdateView() {
     if (video || info->BuyType() < 0) return;
     const size_t icon = static_cast<size_t>(info->BuyType());
     if (icon < buyTypeSprites.size()) buyType_image->SetSprite(buyTypeSprites[icon]);
-    const bool diamonds = buyType != BuyType::Money;
-    bool affordable = true;
-    if (diamonds) {
-        price_Text->SetText(std::to_string(static_cast<int64_t>(info->Price())));
-        affordable = stateModel && stateModel->Diamond.Value() >= info->Price();
-    } else {
-        price_Text->SetText(framework::Extend::NumberToString(info->Price(), false));
-        affordable = stateModel && stateModel->CurrentMoney.Value().ToDouble() >= info->Price();
-    }
-    price_Text->SetColor(affordable ? kAffordable : kTooDear);
+    const auto currency =
+        buyType != BuyType::Money ? vocabulary::BuyType::Dimond : vocabulary::BuyType::Glod;
+    if (auto* price = mainscreen::PriceTextCtr::Of(price_Text.TryGet()))
+        price->SetValue(currency, info->Price(), true);
 }
 
 void DIY_ShopItemView::SetSelect(bool selected) { tag_image->Object().SetActive(selected); }
@@ -299,8 +291,7 @@ void DIY_ShopView::OnClickBuy(std::shared_ptr<shop::AvatarData> data) {
             if (!stateModel->MinusDiamond(static_cast<int64_t>(info->Price()))) return;
             AddAvatar(*data);
             shop::Track("SkinsOutput", {{"Type", skin}, {"Way", "钻石"}});
-            shop::Track("DiamondUsed", {{"Type", "Skins:" + skin},
-                                        {"Count", static_cast<int64_t>(info->Price())}});
+            shop::Track("DiamondUsed", {{"Type", "Skins:" + skin}, {"Count", info->Price()}});
             return;
         case BuyType::Video:
             AddAvatar(*data);

@@ -49,7 +49,6 @@ public:
     std::shared_ptr<shop::AvatarData> avatarData;
     Action onClick;
     Action onClickBuy;
-    shop::StateModel* stateModel = nullptr;
 
     void OnCreate() override;
     void SetData(std::shared_ptr<shop::AvatarData> data, Action onClickSelect, Action onBuy);

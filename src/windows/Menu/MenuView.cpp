@@ -2,9 +2,6 @@
 
 #include "vocabulary/Events.h"
 
-#include "engine/Runtime.h"
-#include "engine/scene/SceneLoader.h"
-
 namespace windows {
 namespace {
 
@@ -26,25 +23,6 @@ bool MenuView::IsChildOpen(int index) const {
     if (index == kLotteryTab) return unlocked(vocabulary::UnlockType::Lottery);
     if (index == kBoostsTab) return unlocked(vocabulary::UnlockType::TimeMachine);
     return true;
-}
-
-void TabContent::Describe(engine::Type<TabContent>& type) {
-    type.Base<framework::GameBehaviour>();
-    type.Field("path", &TabContent::path);
-    type.Field("empty", &TabContent::empty, engine::Optional);
-}
-
-void TabContent::OnEnable() {
-    GameBehaviour::OnEnable();
-    if (!tried_) {
-        tried_ = true;
-        engine::Runtime& run = engine::Runtime::Current();
-        // A page still to come is not an error: the empty state stands in for it.
-        if (run.Resources().Resolve(path, {".xml"})) {
-            content_ = run.Loader().Instantiate(path, &Object());
-        }
-    }
-    if (empty) empty->SetActive(!content_);
 }
 
 }  // namespace windows

@@ -1,5 +1,7 @@
 #include "windows/ShopLevelUp/ShopLevelUpViews.h"
 
+#include "mainscreen/hud/Counters.h"
+
 #include "ui/audio/AudioManager.h"
 #include "ui/config/Configs.h"
 
@@ -177,8 +179,10 @@ void ShopLevelUpView::UpdateView() {
     if (level <= current) {
         ShowButton(use_btn.TryGet(), true);
     } else if (level == current + 1 && StoreComponent->CanLevelUp()) {
-        SetText(cost_lab.TryGet(),
-                framework::Extend::NumberToString(base ? base->Cost() : 0, false));
+        // The shared price label: red while the money falls short, as in the store.
+        if (auto* price = mainscreen::PriceTextCtr::Of(cost_lab.TryGet())) {
+            price->SetValue(vocabulary::BuyType::Glod, base ? base->Cost() : 0, true);
+        }
         ShowButton(lvup_btn.TryGet(), true);
     } else {
         ShowButton(lock_btn.TryGet(), true);

@@ -119,7 +119,8 @@ void SigninView::RefreshView() {
 void SigninView::UpdateView() {
     if (!signinComponent) return;
     auto days = Days();
-    const bool signed_ = signinComponent->IsSignined;
+    // With all seven days taken there is nothing left to sign: the window only says so.
+    const bool signed_ = !signinComponent->NeedSignin();
     for (size_t i = 0; i < items.size(); ++i) {
         const int d = static_cast<int>(i) + 1;
         auto row = days ? days->Get(d) : nullptr;
@@ -144,7 +145,7 @@ void SigninView::OnClickBtn() {
 
 // Until today's gift is taken the window stays.
 void SigninView::Close() {
-    if (signinComponent && !signinComponent->IsSignined) return;
+    if (signinComponent && signinComponent->NeedSignin()) return;
     UIWindow::Close();
 }
 

@@ -1,6 +1,6 @@
 #include "windows/Store/StoreViews.h"
 
-#include "windows/Store/PriceLabel.h"
+#include "mainscreen/hud/Counters.h"
 
 #include "ui/config/Configs.h"
 
@@ -9,6 +9,7 @@
 #include "shop/components/TechnologyComponent.h"
 
 #include "framework/config/TextConfig.h"
+#include "framework/util/Extend.h"
 #include "vocabulary/Events.h"
 #include "vocabulary/ScreenState.h"
 
@@ -44,6 +45,12 @@ void Show(const engine::Ref<T>& ref, bool shown) {
 }
 
 bool Guiding() { return vocabulary::ScreenState::Current().guiding; }
+
+// Prices on the cards go through the shared price label, which turns red and back as the player's
+// money and diamonds change while the store is open.
+void SetPrice(engine::Text* label, BuyType type, double price, bool check) {
+    if (auto* shown = mainscreen::PriceTextCtr::Of(label)) shown->SetValue(type, price, check);
+}
 
 }  // namespace
 
@@ -116,7 +123,12 @@ void StoreView::SelectCurElement(int level) {
     auto goods = StoreComponent->GetGoodsByLevel(level);
     if (!goods) return;
     currentItem = goods;
-    if (scrollLoop) scrollLoop->SetMiddleIndex(level - 1);
+    // The list opens on whole rows: the chosen snack's row, the cheaper row above it, and the next
+    // row peeking in below. Centring a row in this short list would cut the rows on either side.
+    if (scrollLoop) {
+        const int line = (level - 1) / std::max(scrollLoop->lineCount, 1);
+        scrollLoop->SetStartIndex(std::max(line - 1, 0));
+    }
     UpdateCurElement();
 }
 
@@ -161,12 +173,14 @@ void StoreView::UpdateCurElement() {
         buyType = BuyType::AdReward;
     } else if (lv > goldTier) {
         if (lv > StoreComponent->MaxDimondCanBuyLevel) return;
-        PriceLabel::SetValue(diamondLab.TryGet(), BuyType::Dimond, row->sanckDemond(), false);
+        if (diamondLab) diamondLab->SetText(std::to_string(row->sanckDemond()));
         Show(diamondBtn, true);
         buyType = BuyType::Dimond;
     } else {
-        PriceLabel::SetValue(coinLab.TryGet(), BuyType::Glod,
-                             StoreComponent->GetGoodsPrice(*currentItem), false);
+        if (coinLab) {
+            coinLab->SetText(framework::Extend::NumberToString(
+                StoreComponent->GetGoodsPrice(*currentItem), false));
+        }
         Show(coinBtn, true);
         buyType = BuyType::Glod;
     }
@@ -235,13 +249,12 @@ void StoreItemView::UpdateView() {
 
     const int goldTier = StoreComponent->MaxGlodCanBuyLevel;
     if (lv == goldTier && StoreComponent->CanBuyElementByFree()) {
-        PriceLabel::SetValue(cost.TryGet(), BuyType::Glod, StoreComponent->GetGoodsPrice(*elemt),
-                             false);
+        SetPrice(cost.TryGet(), BuyType::Glod, StoreComponent->GetGoodsPrice(*elemt), false);
         SetBuyTypeIcon(icon.TryGet(), BuyType::Glod);
         Show(redLine, true);
         Show(freeTag, true);
     } else if (lv > goldTier) {
-        PriceLabel::SetValue(cost.TryGet(), BuyType::Dimond, elemt->Vo()->sanckDemond(), true);
+        SetPrice(cost.TryGet(), BuyType::Dimond, elemt->Vo()->sanckDemond(), true);
         SetBuyTypeIcon(icon.TryGet(), BuyType::Dimond);
     } else {
         auto badge =
@@ -253,8 +266,7 @@ void StoreItemView::UpdateView() {
             sprites->SetSprite(tagSprite.TryGet(), *badge);
             Show(tagSprite, true);
         }
-        PriceLabel::SetValue(cost.TryGet(), BuyType::Glod, StoreComponent->GetGoodsPrice(*elemt),
-                             true);
+        SetPrice(cost.TryGet(), BuyType::Glod, StoreComponent->GetGoodsPrice(*elemt), true);
         SetBuyTypeIcon(icon.TryGet(), BuyType::Glod);
     }
     Show(bg0, false);

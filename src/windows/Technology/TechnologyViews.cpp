@@ -1,6 +1,6 @@
 #include "windows/Technology/TechnologyViews.h"
 
-#include "windows/Store/PriceLabel.h"
+#include "mainscreen/hud/Counters.h"
 
 #include "ui/config/Configs.h"
 
@@ -46,6 +46,10 @@ void SetIcon(engine::Image* image, const TechnologyRow& row) {
     image->SetNativeSize();
 }
 
+void SetPrice(engine::Text* label, vocabulary::BuyType type, double price, bool check) {
+    if (auto* shown = mainscreen::PriceTextCtr::Of(label)) shown->SetValue(type, price, check);
+}
+
 // The price of the next level, or "owned" for a level already bought.
 void SetPriceOrOwned(const shop::TechnologyComponent& technology, const TechnologyRow& row,
                      engine::Text* cost, engine::Text* ownedLab, engine::Image* buyTypeImage) {
@@ -53,7 +57,7 @@ void SetPriceOrOwned(const shop::TechnologyComponent& technology, const Technolo
     ShowText(cost, !owned);
     ShowText(ownedLab, owned);
     if (buyTypeImage) buyTypeImage->Object().SetActive(!owned);
-    if (!owned) PriceLabel::SetValue(cost, vocabulary::BuyType::Glod, row.BuffPrice(), true);
+    if (!owned) SetPrice(cost, vocabulary::BuyType::Glod, row.BuffPrice(), true);
 }
 
 }  // namespace

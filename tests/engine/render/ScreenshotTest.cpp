@@ -352,6 +352,43 @@ TEST_F(Gallery, BatchesGatherAcrossOtherPagesOnlyWhereNothingBetweenOverlaps) {
     EXPECT_TRUE(Near(shot.At({130, -500}), red)) << Show(shot.At({130, -500}));
 }
 
+TEST_F(Gallery, PlainColourDrawsFromAPagesWhiteSpotAndWhatCannotShowSplitsNoBatch) {
+    // A green page with a white block in its top-left corner; the icon is its green quarter.
+    std::vector<uint8_t> rgba(8 * 8 * 4, 255);
+    for (int i = 0; i < 64; ++i) {
+        if (i % 8 >= 4 || i / 8 >= 4) rgba[i * 4] = rgba[i * 4 + 2] = 0;
+    }
+    auto page = Texture::FromStraightRgba(8, 8, rgba.data(), "page");
+    page->SetWhiteSpot(2.0f / 8, 2.0f / 8);
+    auto icon = Sprite::Whole(page, "icon");
+    icon->uv = {0.5f, 0.5f, 1.0f, 1.0f};
+    std::vector<uint8_t> other(4 * 4 * 4, 255);
+    SpriteRef elsewhere = Sprite::Whole(Texture::FromStraightRgba(4, 4, other.data()), "other");
+    const Color green{0, 1, 0, 1};
+
+    SceneObject& root = scene->CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    Box("Under", root, {0, -500}, {300, 300}, Color{1, 1, 1, 1}, icon);
+    Box("Plain", root, {0, -500}, {200, 200}, blue);
+    Box("Top", root, {0, -500}, {80, 80}, Color{1, 1, 1, 1}, icon);
+    // An invisible catcher of taps from another page over everything, and a row scrolled out
+    // of its mask: neither shows, so neither keeps the last icon out of the page's call.
+    Box("Catcher", root, {0, 0}, {1080, 1920}, Color{1, 1, 1, 0}, elsewhere);
+    SceneObject& strip = Ui("Strip", root, {0, 200}, {200, 100});
+    strip.AddComponent<RectMask>();
+    Box("ScrolledAway", strip, {400, 0}, {100, 100}, red, elsewhere);
+    Box("Last", root, {0, 400}, {100, 100}, Color{1, 1, 1, 1}, icon);
+
+    Picture shot{renderer->RenderScreenToPicture(*scene, 540, 960)};
+    ASSERT_TRUE(shot.texture);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    EXPECT_EQ(renderer->Stats().culled, 2);
+    EXPECT_TRUE(Near(shot.At({0, -500}), green)) << Show(shot.At({0, -500}));
+    EXPECT_TRUE(Near(shot.At({70, -500}), blue)) << Show(shot.At({70, -500}));
+    EXPECT_TRUE(Near(shot.At({130, -500}), green)) << Show(shot.At({130, -500}));
+    EXPECT_TRUE(Near(shot.At({0, 400}), green)) << Show(shot.At({0, 400}));
+}
+
 TEST_F(Gallery, APictureFromAFileGivesItsPixelsBackAfterUploadAndAPaintedOneKeepsItsPaint) {
     scene->CreateObject("Camera").AddComponent<Camera>();
     auto read = Texture::LoadPng(kFixtures / "render" / "coin.png");
