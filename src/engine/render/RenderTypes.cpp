@@ -5,9 +5,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CustomRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureDecoder.h"
 #include "engine/types/Fields.h"
 #include "engine/types/TypeRegistry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <unordered_map>
@@ -85,11 +87,14 @@ std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view pat
         std::string kind;
         if (!(line >> kind) || kind[0] == '#') continue;
         if (kind == "page") {
+            // Pages are read when first drawn, or earlier by the decoder's worker.
             std::string name;
-            line >> name;
-            auto page = Texture::LoadPng(file->parent_path() / name);
-            if (!page) return nullptr;
-            index->pages.push_back(std::move(page));
+            int width = 0, height = 0;
+            if (!(line >> name >> width >> height) || width <= 0 || height <= 0) {
+                Log::Error("{}:{}: bad page line", file->string(), lineNumber);
+                return nullptr;
+            }
+            index->pages.push_back(Texture::FromFile(file->parent_path() / name, width, height));
         } else if (kind == "sprite") {
             std::string name;
             size_t pageIndex = 0;
@@ -117,6 +122,22 @@ std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view pat
 }
 
 }  // namespace
+
+void PrefetchAtlases(Assets& assets, TextureDecoder& decoder,
+                     std::initializer_list<std::string_view> first) {
+    std::vector<std::string> order;
+    for (std::string_view folder : first) order.push_back("Atlas/" + std::string(folder));
+    for (std::string& path : assets.List("Atlas", ".atlas")) {
+        if (std::find(order.begin(), order.end(), path) == order.end())
+            order.push_back(std::move(path));
+    }
+    for (const std::string& path : order) {
+        if (!assets.Resolve(path, {".atlas"})) continue;
+        if (auto atlas = assets.Load<AtlasIndex>(path)) {
+            for (const auto& page : atlas->pages) decoder.Prefetch(page);
+        }
+    }
+}
 
 void RegisterRenderAssets(Assets& assets) {
     assets.SetLoader<Texture>(
