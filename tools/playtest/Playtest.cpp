@@ -21,6 +21,7 @@
 #include "framework/save/EnginePreferenceStore.h"
 #include "framework/save/Files.h"
 #include "services/core/Backends.h"
+#include "services/desktop/DesktopMediationSdk.h"
 #include "services/platform/UrlHandler.h"
 #include "services/platform/Vibrator.h"
 #include "ui/window/UIManager.h"
@@ -301,6 +302,11 @@ bool Playtest::StartGame(std::string& error) {
     game_->ConnectHost(*renderer_, options_.width, options_.height, [this] { quitAsked_ = true; });
     services::Backends& backends = services::Backends::Current();
     backends.SetNoAds(options_.noAds);
+    // The placeholder adverts load at once: a script's game time runs hundreds of times faster
+    // than the clock, so what it meets must not hang on how long start-up took.
+    auto mediation = std::make_shared<services::DesktopMediationSdk>(options_.noAds);
+    mediation->Adverts().SetLoadDelay(std::chrono::milliseconds(0));
+    backends.SetMediation(mediation);
     backends.SetUrls(links_);  // links are recorded, never opened
     backends.SetVibration(std::make_shared<services::RecordingVibrator>());  // no rumble either
     if (!game_->Start()) {
