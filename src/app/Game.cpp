@@ -27,7 +27,9 @@
 #include "engine/gui/GuiLayer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureDecoder.h"
 #include "kit/debug/Debugger.h"
 
 #include <algorithm>
@@ -161,6 +163,11 @@ bool Game::Start() {
         startError_ = "the texts could not be read (see the messages above)";
         return false;
     }
+    // Atlas pages are read on a worker from now on, in the order the first screens draw them:
+    // the loading screen and shop floor, the main screen's HUD, then what windows show.
+    engine::PrefetchAtlases(run_->Resources(), run_->Service<engine::TextureDecoder>(),
+                            {"Shop", "UI", "Elements", "Icons", "Effects", "Customers", "Bars",
+                             "Avatar", "Comic", "Guide"});
     JoinStartUp(*run_);
     if (hostRenderer_) ConnectHost(*hostRenderer_, hostSize_.x, hostSize_.y, hostQuit_);
     if (switches_) {

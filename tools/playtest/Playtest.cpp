@@ -22,6 +22,7 @@
 #include "framework/save/EnginePreferenceStore.h"
 #include "framework/save/Files.h"
 #include "services/core/Backends.h"
+#include "services/desktop/DesktopMediationSdk.h"
 #include "services/platform/UrlHandler.h"
 #include "services/platform/Vibrator.h"
 #include "ui/window/UIManager.h"

@@ -5,10 +5,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CustomRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureDecoder.h"
 #include "engine/types/Fields.h"
 #include "engine/types/TypeRegistry.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 
@@ -76,11 +80,33 @@ struct AtlasIndex {
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
 };
 
+// The width and height a PNG's header gives, without reading its pixels.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), header) ||
+        std::string_view(reinterpret_cast<const char*>(header + 12), 4) != "IHDR") {
+        return std::nullopt;
+    }
+    auto big = [&](int at) {
+        return static_cast<int>((uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
+                                (uint32_t{header[at + 2]} << 8) | uint32_t{header[at + 3]});
+    };
+    return std::pair{big(16), big(20)};
+}
+
+// A page is shared by every atlas that names its file; its pixels are read only when needed.
 std::shared_ptr<const AtlasPage> LoadAtlasPage(Assets&, std::string_view file) {
-    auto texture = Texture::LoadPng(std::filesystem::path(file));
-    if (!texture) return nullptr;
+    const std::filesystem::path path(file);
+    const auto size = PngSize(path);
+    if (!size || size->first <= 0 || size->second <= 0) {
+        Log::Error("{} is not a readable PNG", path.string());
+        return nullptr;
+    }
     auto page = std::make_shared<AtlasPage>();
-    page->texture = std::move(texture);
+    page->texture = Texture::FromFile(path, size->first, size->second);
     return page;
 }
 
@@ -100,15 +126,24 @@ std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view pat
         if (!(line >> kind) || kind[0] == '#') continue;
         if (kind == "page") {
             // "page <file> <width> <height> [white <x> <y>]"; folders packed together name the
-            // same file, which is then one texture, so their sprites batch together.
+            // same file, which is then one texture, so their sprites batch together. Pages are
+            // read when first drawn, or earlier by the decoder's worker.
             std::string name, white;
             int width = 0, height = 0;
             float whiteX = 0, whiteY = 0;
-            line >> name >> width >> height;
+            if (!(line >> name >> width >> height) || width <= 0 || height <= 0) {
+                Log::Error("{}:{}: bad page line", file->string(), lineNumber);
+                return nullptr;
+            }
             const bool hasWhite = line >> white >> whiteX >> whiteY && white == "white";
             auto page = assets.Load<AtlasPage>((file->parent_path() / name).string());
             if (!page) return nullptr;
             Texture& texture = *page->texture;
+            if (texture.Width() != width || texture.Height() != height) {
+                Log::Error("{}:{}: {} is {}x{}, not {}x{}", file->string(), lineNumber, name,
+                           texture.Width(), texture.Height(), width, height);
+                return nullptr;
+            }
             if (hasWhite) {
                 texture.SetWhiteSpot(whiteX / texture.Width(), whiteY / texture.Height());
             }
@@ -141,6 +176,22 @@ std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view pat
 }
 
 }  // namespace
+
+void PrefetchAtlases(Assets& assets, TextureDecoder& decoder,
+                     std::initializer_list<std::string_view> first) {
+    std::vector<std::string> order;
+    for (std::string_view folder : first) order.push_back("Atlas/" + std::string(folder));
+    for (std::string& path : assets.List("Atlas", ".atlas")) {
+        if (std::find(order.begin(), order.end(), path) == order.end())
+            order.push_back(std::move(path));
+    }
+    for (const std::string& path : order) {
+        if (!assets.Resolve(path, {".atlas"})) continue;
+        if (auto atlas = assets.Load<AtlasIndex>(path)) {
+            for (const auto& page : atlas->pages) decoder.Prefetch(page);
+        }
+    }
+}
 
 void RegisterRenderAssets(Assets& assets) {
     assets.SetLoader<Texture>(

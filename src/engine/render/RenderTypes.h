@@ -1,15 +1,23 @@
 // Registration of the drawing types and asset loaders, called once per run in layer order.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 namespace engine {
 
 class TypeRegistry;
 class Assets;
+class TextureDecoder;
 
 // SpriteRenderer, Camera and their enumerations.
 void RegisterRenderTypes(TypeRegistry& types);
 // Loaders for Texture ("Textures/logo": a PNG) and Sprite ("Sprites/Elements/snack-candy": a
 // rectangle of the folder's atlas page, else a loose PNG).
 void RegisterRenderAssets(Assets& assets);
+// Hands every atlas page to the decoder: the pages of the folders named first, in that order,
+// then the other folders' ("UI" is "Atlas/UI").
+void PrefetchAtlases(Assets& assets, TextureDecoder& decoder,
+                     std::initializer_list<std::string_view> first);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/RenderLists.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureDecoder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -46,21 +47,6 @@ glm::vec2 Viewport::ToWorld(glm::vec2 output, glm::vec2 centre, float halfHeight
 }
 
 namespace {
-
-// The GPU side of a texture, owned by the texture so that it goes when the texture does.
-struct GpuCopy {
-    SDL_Texture* normal = nullptr;
-    SDL_Texture* grey = nullptr;
-    uint32_t version = 0;
-    uint32_t greyVersion = 0;
-    std::weak_ptr<bool> alive;
-
-    ~GpuCopy() {
-        if (alive.expired()) return;  // the renderer went first and took its textures along
-        if (normal) SDL_DestroyTexture(normal);
-        if (grey) SDL_DestroyTexture(grey);
-    }
-};
 
 struct WalkState {
     int32_t layer = 0;
@@ -114,6 +100,23 @@ void DrawTree(SceneObject& object, WalkState state, DrawList& list, uint32_t& se
 
 }  // namespace
 
+// The GPU side of a texture, owned by the texture so that it goes when the texture does.
+struct Renderer::GpuCopy {
+    SDL_Texture* normal = nullptr;
+    SDL_Texture* grey = nullptr;
+    uint32_t version = 0;  // of the picture wholly on the GPU
+    uint32_t greyVersion = 0;
+    int rows = 0;  // rows of the normal slot uploaded so far, of rowsVersion
+    uint32_t rowsVersion = 0;
+    std::weak_ptr<bool> alive;
+
+    ~GpuCopy() {
+        if (alive.expired()) return;  // the renderer went first and took its textures along
+        if (normal) SDL_DestroyTexture(normal);
+        if (grey) SDL_DestroyTexture(grey);
+    }
+};
+
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer), alive_(std::make_shared<bool>(true)) {
     normalBlend_ = SDL_ComposeCustomBlendMode(
@@ -164,17 +167,58 @@ SDL_Texture* Renderer::White() { return Upload(white_.get(), Material::Normal); 
 
 SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
     if (!texture) texture = white_.get();
+    const bool grey = material == Material::Grey;
+    GpuCopy* copy = CopyOf(texture, grey);
+    if (!copy) return nullptr;
+    SDL_Texture* slot = grey ? copy->grey : copy->normal;
+    if ((grey ? copy->greyVersion : copy->version) == texture->Version()) return slot;
+
+    SDL_SetTextureScaleMode(slot, texture->Filter() == TextureFilter::Linear
+                                      ? SDL_ScaleModeLinear
+                                      : SDL_ScaleModeNearest);
+    if (grey) {
+        // Luminance of premultiplied colour stays premultiplied.
+        const std::vector<uint8_t>& pixels = texture->Pixels();
+        std::vector<uint8_t> out(pixels.size());
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            const auto y = static_cast<uint8_t>(
+                (pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29 + 128) >> 8);
+            out[i] = out[i + 1] = out[i + 2] = y;
+            out[i + 3] = pixels[i + 3];
+        }
+        SDL_UpdateTexture(slot, nullptr, out.data(), texture->Width() * 4);
+        copy->greyVersion = texture->Version();
+        texture->ReleasePixels();
+    } else if (copy->version != 0 && texture->dirtyTop_ < texture->dirtyBottom_ &&
+               texture->dirtyBottom_ - texture->dirtyTop_ < texture->Height()) {
+        // Only the rows changed since the last upload.
+        const int width = texture->Width();
+        const SDL_Rect band{0, texture->dirtyTop_, width,
+                            texture->dirtyBottom_ - texture->dirtyTop_};
+        SDL_UpdateTexture(
+            slot, &band,
+            texture->Pixels().data() + static_cast<size_t>(texture->dirtyTop_) * width * 4,
+            width * 4);
+        copy->version = texture->Version();
+    } else if (copy->version == 0 || texture->dirtyTop_ < texture->dirtyBottom_) {
+        UploadRows(texture, *copy, texture->Height());
+    } else {
+        copy->version = texture->Version();  // only the filter changed
+    }
+    texture->dirtyTop_ = texture->dirtyBottom_ = 0;
+    return slot;
+}
+
+// The GPU copy of a texture with its slot for the material made; nullptr, logged, when the
+// driver cannot make one.
+Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
     auto copy = std::static_pointer_cast<GpuCopy>(texture->gpu_);
     if (!copy || copy->alive.lock() != alive_) {
         copy = std::make_shared<GpuCopy>();
         copy->alive = alive_;
         texture->gpu_ = copy;
     }
-    const bool grey = material == Material::Grey;
     SDL_Texture*& slot = grey ? copy->grey : copy->normal;
-    uint32_t& version = grey ? copy->greyVersion : copy->version;
-    if (slot && version == texture->Version()) return slot;
-
     if (!slot) {
         slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                  texture->Width(), texture->Height());
@@ -184,27 +228,48 @@ SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
         }
         SDL_SetTextureBlendMode(slot, static_cast<SDL_BlendMode>(normalBlend_));
     }
-    SDL_SetTextureScaleMode(slot, texture->Filter() == TextureFilter::Linear
-                                      ? SDL_ScaleModeLinear
-                                      : SDL_ScaleModeNearest);
-    const std::vector<uint8_t>& pixels = texture->Pixels();
-    if (grey) {
-        // Luminance of premultiplied colour stays premultiplied.
-        std::vector<uint8_t> out(pixels.size());
-        for (size_t i = 0; i < pixels.size(); i += 4) {
-            const auto y = static_cast<uint8_t>(
-                (pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29 + 128) >> 8);
-            out[i] = out[i + 1] = out[i + 2] = y;
-            out[i + 3] = pixels[i + 3];
-        }
-        SDL_UpdateTexture(slot, nullptr, out.data(), texture->Width() * 4);
-    } else {
-        SDL_UpdateTexture(slot, nullptr, pixels.data(), texture->Width() * 4);
+    return copy.get();
+}
+
+bool Renderer::UploadRows(const Texture* texture, GpuCopy& copy, int rows) {
+    if (copy.rowsVersion != texture->Version()) {
+        copy.rows = 0;
+        copy.rowsVersion = texture->Version();
     }
-    version = texture->Version();
+    const int width = texture->Width();
+    const int count = std::clamp(rows, 1, texture->Height() - copy.rows);
+    const std::vector<uint8_t>& pixels = texture->Pixels();
+    const SDL_Rect band{0, copy.rows, width, count};
+    SDL_UpdateTexture(copy.normal, &band,
+                      pixels.data() + static_cast<size_t>(copy.rows) * width * 4, width * 4);
+    copy.rows += count;
+    if (copy.rows < texture->Height()) return false;
+    copy.version = texture->Version();
     // A page read from a file lives on in the GPU copy; the file gives the pixels back if asked.
     texture->ReleasePixels();
-    return slot;
+    return true;
+}
+
+void Renderer::UploadAhead() {
+    if (!Runtime::Exists()) return;
+    if (auto* decoder = Runtime::Current().FindService<TextureDecoder>()) {
+        for (auto& texture : decoder->TakeDecoded()) ahead_.push_back(std::move(texture));
+    }
+    size_t budget = kAheadBytesPerFrame;
+    while (!ahead_.empty() && budget > 0) {
+        const Texture* texture = ahead_.front().get();
+        GpuCopy* copy = CopyOf(texture, false);
+        if (!copy || copy->version == texture->Version()) {
+            ahead_.pop_front();
+            continue;
+        }
+        const size_t rowBytes = static_cast<size_t>(texture->Width()) * 4;
+        const int rows = static_cast<int>(std::max<size_t>(1, budget / rowBytes));
+        const int before = copy->rowsVersion == texture->Version() ? copy->rows : 0;
+        if (UploadRows(texture, *copy, rows)) ahead_.pop_front();
+        const size_t spent = static_cast<size_t>(copy->rows - before) * rowBytes;
+        budget = spent >= budget ? 0 : budget - spent;
+    }
 }
 
 void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre,
@@ -403,6 +468,7 @@ void Renderer::Render(Scene& scene) {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (Runtime::Exists()) Runtime::Current().Service<Screen>() = Screen{width, height};
+    UploadAhead();
     RenderScene(scene, true, width, height);
 }
 

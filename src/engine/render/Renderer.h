@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,6 +51,9 @@ struct Viewport {
 
 class Renderer {
 public:
+    // Bytes of decoded pictures uploaded ahead of their first use in one frame.
+    static constexpr size_t kAheadBytesPerFrame = 4u << 20;
+
     explicit Renderer(SDL_Renderer* renderer);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -76,7 +80,14 @@ private:
     void RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight);
     void TimedCollect(Scene& scene, const Camera* camera);
     void Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre, float halfHeight);
+    struct GpuCopy;
+
     SDL_Texture* Upload(const Texture* texture, Material material);
+    GpuCopy* CopyOf(const Texture* texture, bool grey);
+    // Uploads up to rows more rows of a texture's picture; true once all of it is on the GPU.
+    bool UploadRows(const Texture* texture, GpuCopy& copy, int rows);
+    // Uploads pictures the decoder has read, a few megabytes a frame, before they are drawn.
+    void UploadAhead();
     SDL_Texture* White();
     void SetDrawColor(const Color& color);
 
@@ -93,6 +104,7 @@ private:
     std::vector<const Camera*> cameras_;
     std::shared_ptr<bool> alive_;  // GPU copies held by textures check it before freeing
     std::shared_ptr<Texture> white_;
+    std::deque<std::shared_ptr<const Texture>> ahead_;
     FrameStats stats_;
     int normalBlend_ = 0;
     int additiveBlend_ = 0;

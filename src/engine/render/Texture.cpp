@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -96,14 +97,41 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, int width,
+                                           int height) {
+    auto texture = std::make_shared<Texture>(0, 0, file.stem().string());
+    texture->width_ = std::max(width, 1);
+    texture->height_ = std::max(height, 1);
+    std::vector<uint8_t>().swap(texture->pixels_);
+    texture->source_ = file;
+    return texture;
+}
+
+std::optional<std::vector<uint8_t>> Texture::ReadPremultiplied(const std::filesystem::path& file,
+                                                               int width, int height) {
+    auto read = FromSurface(IMG_Load(file.c_str()), file.string());
+    if (!read) return std::nullopt;
+    if (read->width_ != width || read->height_ != height) {
+        Log::Error("{} is {}x{}, not {}x{}", file.string(), read->width_, read->height_, width,
+                   height);
+        return std::nullopt;
+    }
+    return std::move(read->pixels_);
+}
+
 void Texture::Restore() const {
     if (!pixels_.empty() || source_.empty()) return;
-    auto again = FromSurface(IMG_Load(source_.c_str()), source_.string());
-    if (again && again->width_ == width_ && again->height_ == height_) {
-        pixels_ = std::move(again->pixels_);
+    std::optional<std::vector<uint8_t>> read;
+    if (pending_) {
+        read = pending_->Take();
+        pending_.reset();
+    }
+    if (!read) read = ReadPremultiplied(source_, width_, height_);
+    if (read) {
+        pixels_ = std::move(*read);
     } else {
         pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-        Log::Error("cannot read {} again", source_.string());
+        Log::Error("cannot read {}", source_.string());
     }
 }
 
@@ -115,6 +143,19 @@ void Texture::ReleasePixels() const {
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string name) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return FromSurface(source ? IMG_Load_RW(source, 1) : nullptr, name);
+}
+
+void Texture::ApplyRows(int top, int count) {
+    ++version_;
+    top = std::clamp(top, 0, height_);
+    const int bottom = std::clamp(top + count, top, height_);
+    if (dirtyTop_ >= dirtyBottom_) {
+        dirtyTop_ = top;
+        dirtyBottom_ = bottom;
+    } else {
+        dirtyTop_ = std::min(dirtyTop_, top);
+        dirtyBottom_ = std::max(dirtyBottom_, bottom);
+    }
 }
 
 void Texture::SetFilter(TextureFilter filter) {

@@ -1,6 +1,8 @@
 // A picture the renderer can draw: premultiplied RGBA8 pixels kept on the CPU, uploaded to the
 // GPU by the renderer when first drawn and again after Apply. A picture read from a file and never
 // painted lets its CPU pixels go once uploaded and reads the file again when they are asked for.
+// One made with FromFile is not read at all until its pixels are first asked for, or until the
+// run's TextureDecoder has read it on its worker.
 // Textures are shared: sprites, raw images and glyph atlases hold a std::shared_ptr<const Texture>;
 // whoever paints one holds it mutable.
 #pragma once
@@ -18,6 +20,8 @@
 
 namespace engine {
 
+class PendingPixels;
+
 enum class TextureFilter { Linear, Nearest };
 
 class Texture {
@@ -29,6 +33,10 @@ public:
     // Reads a PNG (straight alpha) and premultiplies it; nullptr, with the reason logged, when
     // the file cannot be read.
     static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file);
+    // A PNG of a size known beforehand (an atlas page), read when its pixels are first needed.
+    // A file that turns out unreadable or of another size gives clear pixels, logged.
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file, int width,
+                                             int height);
     // A PNG or JPEG held in memory (a download); nullptr, with the reason logged, when it is not
     // a picture.
     static std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, std::string name);
@@ -65,7 +73,14 @@ public:
     void SetWhiteSpot(float u, float v) { whiteSpot_ = std::pair{u, v}; }
 
     // Makes pixel changes visible to the renderer (the next draw uploads them).
-    void Apply() { ++version_; }
+    void Apply() {
+        ++version_;
+        dirtyTop_ = 0;
+        dirtyBottom_ = height_;
+    }
+    // The same for changes to count rows from top (top row first) alone: the next draw uploads
+    // only the rows changed since the last upload (a glyph page that gains a few glyphs).
+    void ApplyRows(int top, int count);
     uint32_t Version() const { return version_; }
 
     // Draws another texture over this one (premultiplied "over"), its bottom-left corner at x, y.
@@ -77,6 +92,12 @@ public:
 
 private:
     friend class Renderer;
+    friend class TextureDecoder;
+
+    // A PNG's premultiplied pixels, when it can be read and has the given size. Safe from any
+    // thread.
+    static std::optional<std::vector<uint8_t>> ReadPremultiplied(const std::filesystem::path& file,
+                                                                 int width, int height);
 
     // Reads the pixels again from the source file after the renderer let them go.
     void Restore() const;
@@ -90,8 +111,13 @@ private:
     TextureFilter filter_ = TextureFilter::Linear;
     uint32_t version_ = 1;
     std::optional<std::pair<float, float>> whiteSpot_;
+    // Rows changed since the renderer last uploaded, top row first; the renderer empties it.
+    mutable int dirtyTop_ = 0;
+    mutable int dirtyBottom_ = 0;
     mutable std::vector<uint8_t> pixels_;
     std::filesystem::path source_;  // the file the pixels came from, while never painted
+    // The decoder's result for a texture handed to it and not yet read.
+    mutable std::shared_ptr<PendingPixels> pending_;
     // The renderer's GPU copy; freed with the texture.
     mutable std::shared_ptr<void> gpu_;
 };

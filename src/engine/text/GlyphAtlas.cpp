@@ -64,7 +64,7 @@ const Glyph* GlyphAtlas::Insert(const GlyphKey& key, const uint8_t* alpha, int w
     glyph.advance = advance;
     penX_ += width + kPadding;
     rowHeight_ = std::max(rowHeight_, height);
-    page_->Apply();
+    page_->ApplyRows(penY_, height);
     return &glyphs_.emplace(key, glyph).first->second;
 }
 

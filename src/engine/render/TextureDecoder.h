@@ -1,0 +1,96 @@
+// Reads the pictures of file textures on a worker thread before they are first drawn, in the
+// order they are asked for, so that opening a window finds its atlas pages decoded instead of
+// stopping the frame for zlib. A run service: the worker ends with the run.
+//
+// A texture handed over keeps its size and stays usable at once; whoever asks for its pixels
+// first takes the worker's result, waits for a decode under way, or reads the file itself when
+// the worker has not reached it. Decoded pictures that nobody has taken are held up to a limit,
+// past which the worker waits, so that a run that never draws (the playtest) does not hold every
+// page. The renderer takes the decoded ones each frame and uploads them ahead of their first use.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+// The worker's side of one texture's pixels, shared between the texture and the worker.
+class PendingPixels {
+public:
+    PendingPixels(std::filesystem::path file, int width, int height)
+        : file_(std::move(file)), width_(width), height_(height) {}
+
+    // The decoded pixels: waits while the worker decodes them; nullopt when the worker had not
+    // started (it then leaves them to the caller) or could not read the file.
+    std::optional<std::vector<uint8_t>> Take();
+    // Decoded and not taken yet.
+    bool Holding() const;
+
+private:
+    friend class TextureDecoder;
+    enum class State { Queued, Decoding, Done, Failed, Taken };
+
+    bool Begin();
+    void Finish(std::optional<std::vector<uint8_t>> pixels);
+
+    const std::filesystem::path file_;
+    const int width_;
+    const int height_;
+    mutable std::mutex mutex_;
+    std::condition_variable done_;
+    State state_ = State::Queued;
+    std::vector<uint8_t> pixels_;
+};
+
+class TextureDecoder {
+public:
+    // Bytes of decoded pixels that nobody has taken, past which the worker waits.
+    static constexpr size_t kMostHeldBytes = 64u << 20;
+
+    explicit TextureDecoder(size_t mostHeldBytes = kMostHeldBytes)
+        : mostHeldBytes_(mostHeldBytes) {}
+    ~TextureDecoder();
+    TextureDecoder(const TextureDecoder&) = delete;
+    TextureDecoder& operator=(const TextureDecoder&) = delete;
+
+    // Queues a texture read from a file and never drawn; others are left alone.
+    void Prefetch(const std::shared_ptr<const Texture>& texture);
+    // The textures decoded since the last call, in the order they were queued (main thread).
+    std::vector<std::shared_ptr<const Texture>> TakeDecoded();
+    // Waits until the worker has been through everything queued so far, or waits on the limit
+    // (tests, benchmarks).
+    void Drain();
+
+private:
+    struct Job {
+        std::weak_ptr<const Texture> texture;
+        std::shared_ptr<PendingPixels> pending;
+    };
+
+    void Run();
+    // Decoded pictures not taken yet of textures still alive, in bytes; the caller holds mutex_.
+    size_t HeldBytes();
+
+    const size_t mostHeldBytes_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Job> queue_;
+    std::vector<Job> held_;
+    std::vector<std::weak_ptr<const Texture>> decoded_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace engine
