@@ -559,9 +559,6 @@ def build(t):
     for uid, ty, cond, value, icon, en, zh in UNLOCKS:
         term = t.add(f"Unlock/Name{ty}", en, zh)
         rows.append([uid, ty, cond, value, icon, term])
-    # What opens a locked feature, by its condition; the toast of a tap on it names it.
-    t.add("Unlock/Condition1", "at player level {0}", "玩家达到{0}级后")
-    t.add("Unlock/Condition2", "once you make a Lv.{0} snack", "做出{0}级零食后")
     tables["UnlockInfo"] = (["id", "Type", "Condition", "Value", "AnimSprite", "NameKey"], rows)
 
     tables["TalkInfo"] = talk_rows(t)
