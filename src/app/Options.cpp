@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/prefs/Preferences.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -39,12 +41,11 @@ bool Number(const std::string& text, N& out) {
 
 }  // namespace
 
+// The preferences' own rule (a relative XDG_DATA_HOME is ignored), and the working folder when
+// neither it nor HOME is set.
 std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "snackshop";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "snackshop";
+    return engine::Preferences::DefaultFolder().value_or(std::filesystem::path(".") / ".local" /
+                                                         "share" / "snackshop");
 }
 
 ParseResult ParseGameOptions(const std::vector<std::string>& args) {

@@ -45,10 +45,10 @@ TEST(AdvertThreads, ReportsFromManyThreadsReachTheMainThreadIntact) {
     EXPECT_EQ(paid, 20);
 }
 
-// The desktop's answer end to end: a request answered on the worker, a visible card that takes
-// the pointer, a reward only for a card that was watched to the end.
+// The desktop's answer end to end, as the game runs: a request answered on the worker, a visible
+// card that takes the pointer, a reward only for a card that was watched to the end.
 struct Card : ::testing::Test {
-    test::ServicesRun run{{test::GameAssets()}};
+    test::ServicesRun run{{test::GameAssets()}, false};
     std::shared_ptr<DesktopMediationSdk> desktop = std::make_shared<DesktopMediationSdk>(false);
     ADInterface* ads = nullptr;
 
@@ -111,26 +111,25 @@ TEST_F(Card, ClosedEarlyPaysNothing) {
     EXPECT_EQ(paid, 0);
 }
 
-// The playtest's adverts: with the reports settled after each frame, an advert is ready and a
-// watched one pays at the same frame however long the worker thread takes to run.
-TEST(AdvertSettled, ReportsArriveAtTheFrameAfterTheyAreDueWithoutWaiting) {
+// A run that must repeat exactly (tests, the playtest) keeps the desktop adverts on its own
+// frames: the load delay and every report pass in game time on the main thread, so the same
+// frames give the same advert whatever the machine's load.
+TEST(AdvertFrames, ARepeatableRunLoadsAndPaysOnItsOwnFrames) {
     test::ServicesRun run{{test::GameAssets()}};
     ASSERT_TRUE(run.runtime.Texts().Load(run.runtime.Resources()));
-    Backends& backends = Backends::Current();
-    backends.SetMediation(nullptr);
-    backends.SetSettledAdverts(true);
+    Backends::Current().SetMediation(nullptr);  // the desktop's own network
     ADInterface* ads = run.runtime.World().CreateObject("Ads").AddComponent<ADInterface>();
-    auto frame = [&] {
-        run.Frame(0.05);
-        backends.SettleAdverts();
-    };
-    for (int i = 0; i < 3 && !ads->IsRewardedVideoReady(); ++i) frame();
-    ASSERT_TRUE(ads->IsRewardedVideoReady()) << "asked at start-up, answered at once";
+    run.Frame(0.05);
+    EXPECT_FALSE(ads->IsRewardedVideoReady()) << "it waits its load delay of game time";
+    for (int i = 0; i < 20 && !ads->IsRewardedVideoReady(); ++i) run.Frame(0.05);
+    ASSERT_TRUE(ads->IsRewardedVideoReady());
 
     int paid = 0;
     ads->ShowRewardedVideo("Gift", [&] { ++paid; });
     const int cardFrames = static_cast<int>(DesktopAdverts::RewardedSeconds / 0.05f);
-    for (int i = 0; i < cardFrames + 4 && paid == 0; ++i) frame();
+    for (int i = 0; i < cardFrames - 2; ++i) run.Frame(0.05);
+    EXPECT_EQ(paid, 0) << "not before the card has run its time";
+    for (int i = 0; i < 8 && paid == 0; ++i) run.Frame(0.05);
     EXPECT_EQ(paid, 1);
 }
 

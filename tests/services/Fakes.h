@@ -151,8 +151,10 @@ struct ServicesRun {
     std::shared_ptr<services::RecordingUrlHandler> urls =
         std::make_shared<services::RecordingUrlHandler>();
 
-    explicit ServicesRun(std::vector<std::filesystem::path> roots = {SNACK_TEST_ASSETS})
-        : runtime(engine::Runtime::Options{std::move(roots), 1, true}) {
+    // deterministic false runs as the game does (the desktop adverts answer from their thread).
+    explicit ServicesRun(std::vector<std::filesystem::path> roots = {SNACK_TEST_ASSETS},
+                         bool deterministic = true)
+        : runtime(engine::Runtime::Options{std::move(roots), 1, deterministic}) {
         engine::RegisterEngineTypes(runtime.Types());
         vocabulary::RegisterTypes(runtime.Types());
         framework::RegisterTypes(runtime.Types());

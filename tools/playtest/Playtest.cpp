@@ -305,8 +305,7 @@ bool Playtest::StartGame(std::string& error) {
     game_->ConnectHost(*renderer_, options_.width, options_.height, [this] { quitAsked_ = true; });
     services::Backends& backends = services::Backends::Current();
     backends.SetNoAds(options_.noAds);
-    backends.SetSettledAdverts(true);  // adverts answer at the frame they are asked, every time
-    backends.SetUrls(links_);          // links are recorded, never opened
+    backends.SetUrls(links_);  // links are recorded, never opened
     backends.SetVibration(std::make_shared<services::RecordingVibrator>());  // no rumble either
     if (!game_->Start()) {
         error = game_->StartError();
@@ -354,7 +353,6 @@ void Playtest::Step() {
         lastFrame_ = now;
         game_->Run().Device().Set(engine::DeviceClock::SystemNow());
         game_->Frame(seconds);
-        services::Backends::Current().SettleAdverts();
         input_->BeginFrame();
         ++frame_;
         return;
@@ -365,7 +363,6 @@ void Playtest::Step() {
         game_->Run().Device().Advance(kStep);
     }
     game_->Frame(kStep);
-    services::Backends::Current().SettleAdverts();
     lastFrame_ = std::chrono::steady_clock::now();
     input_->BeginFrame();  // what was fed before this frame has been handled
     ++frame_;

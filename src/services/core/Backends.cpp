@@ -38,28 +38,14 @@ T& Made(std::shared_ptr<T>& slot, Make make) {
 
 Backends& Backends::Current() { return engine::Runtime::Current().Service<Backends>(); }
 
-template <class Sdk>
-std::shared_ptr<Sdk> Backends::MakeDesktopAdverts() {
-    auto sdk = std::make_shared<Sdk>(noAds_);
-    if (settledAdverts_) sdk->Adverts().SetLoadDelay(std::chrono::milliseconds(0));
-    desktopAdverts_.push_back(std::shared_ptr<DesktopAdverts>(sdk, &sdk->Adverts()));
-    return sdk;
-}
-
-void Backends::SettleAdverts() {
-    for (const auto& weak : desktopAdverts_) {
-        if (auto adverts = weak.lock()) adverts->Settle();
-    }
-}
-
 AdMediationSdk& Backends::Mediation() {
-    return Made(mediation_, [this] { return MakeDesktopAdverts<DesktopMediationSdk>(); });
+    return Made(mediation_, [this] { return std::make_shared<DesktopMediationSdk>(noAds_); });
 }
 MobileAdsSdk& Backends::MobileAds() {
-    return Made(mobileAds_, [this] { return MakeDesktopAdverts<DesktopMobileAdsSdk>(); });
+    return Made(mobileAds_, [this] { return std::make_shared<DesktopMobileAdsSdk>(noAds_); });
 }
 AudienceAdsSdk& Backends::AudienceAds() {
-    return Made(audienceAds_, [this] { return MakeDesktopAdverts<DesktopAudienceAdsSdk>(); });
+    return Made(audienceAds_, [this] { return std::make_shared<DesktopAudienceAdsSdk>(noAds_); });
 }
 SocialEventsSdk& Backends::SocialEvents() {
     return Made(socialEvents_, [] { return std::make_shared<DesktopSocialEvents>(); });

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 class Camera;
@@ -24,7 +23,6 @@ class JavaVm;
 class UrlHandler;
 class ShareSdk;
 class Vibrator;
-class DesktopAdverts;
 
 class Backends {
 public:
@@ -40,10 +38,6 @@ public:
     // The playtest's --no-ads: the desktop advert networks made after this fail every request.
     void SetNoAds(bool noAds) { noAds_ = noAds; }
     bool NoAds() const { return noAds_; }
-    // The playtest's adverts: the desktop networks made after this load at once, and
-    // SettleAdverts (after each frame) waits until they have sent every report that is due.
-    void SetSettledAdverts(bool settled) { settledAdverts_ = settled; }
-    void SettleAdverts();
 
     AdMediationSdk& Mediation();
     MobileAdsSdk& MobileAds();
@@ -78,13 +72,8 @@ public:
     void SetRenderScreen(ScreenRenderer render) { renderScreen_ = std::move(render); }
 
 private:
-    template <class Sdk>
-    std::shared_ptr<Sdk> MakeDesktopAdverts();
-
     bool noAds_ = false;
-    bool settledAdverts_ = false;
-    // The placeholder adverts of the desktop networks made here, each kept alive by its network.
-    std::vector<std::weak_ptr<DesktopAdverts>> desktopAdverts_;
+
     std::shared_ptr<AdMediationSdk> mediation_;
     std::shared_ptr<MobileAdsSdk> mobileAds_;
     std::shared_ptr<AudienceAdsSdk> audienceAds_;

@@ -117,25 +117,10 @@ void DesktopAdverts::Run() {
         }
         std::function<void()> work = std::move(next->work);
         jobs_.erase(next);
-        busy_ = true;
         lock.unlock();
         work();
         lock.lock();
-        busy_ = false;
-        settled_.notify_all();
     }
-    settled_.notify_all();
-}
-
-void DesktopAdverts::Settle() {
-    std::unique_lock lock(mutex_);
-    settled_.wait(lock, [this] {
-        if (stopping_) return true;
-        if (busy_) return false;
-        const auto now = std::chrono::steady_clock::now();
-        return std::none_of(jobs_.begin(), jobs_.end(),
-                            [&](const Job& job) { return job.due <= now; });
-    });
 }
 
 }  // namespace services

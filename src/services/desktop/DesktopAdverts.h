@@ -53,10 +53,6 @@ public:
     // Runs work on the worker thread after delay.
     void OnWorker(std::function<void()> work,
                   std::chrono::milliseconds delay = std::chrono::milliseconds(0));
-    // Any thread but the worker: returns once the worker has run every job that is due now,
-    // also those that the jobs themselves posted. With no load delay, a caller that settles
-    // after each frame sees every report at the same frame however busy the machine is.
-    void Settle();
 
 private:
     struct Job {
@@ -68,8 +64,6 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable settled_;
-    bool busy_ = false;
     std::vector<Job> jobs_;
     std::set<std::string> loaded_;
     uint64_t order_ = 0;
