@@ -15,6 +15,10 @@
 
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
@@ -28,6 +32,18 @@ void RegisterEngineTypes(TypeRegistry& types) {
 }
 
 bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
+#ifdef __GLIBC__
+    // Pictures pass through the CPU in buffers of megabytes, read on the decoder's worker and let
+    // go on the main thread once uploaded. By default the C library raises its threshold for
+    // mapping such blocks after the first is freed, and the rest then stay in the worker's heap
+    // after they are freed; a fixed threshold hands every one back to the system at once. Fixing
+    // it also fixes when the heap's free top is given back, so that is kept generous: a frame's
+    // small allocations come and go without calls to the system.
+    constexpr int kMapBlocksFrom = 1 << 20;
+    constexpr int kKeepFreeTop = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMapBlocksFrom);
+    mallopt(M_TRIM_THRESHOLD, kKeepFreeTop);
+#endif
     RegisterRenderAssets(run.Resources());
     RegisterFxAssets(run.Resources());
     FontLibrary& fonts = run.Service<FontLibrary>();

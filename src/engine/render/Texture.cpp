@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 namespace engine {
 
@@ -59,6 +60,26 @@ std::shared_ptr<Texture> Texture::FromStraightRgba(int width, int height, const 
 
 namespace {
 
+// SDL shares one record per pixel format among all surfaces and counts its users under a spin
+// lock of its own, which the thread checker cannot see inside the uninstrumented library. Under
+// the checker pictures are read one at a time, so that it sees that order; otherwise the decoder's
+// worker and the main thread read side by side.
+#if defined(__SANITIZE_THREAD__)
+std::mutex& SurfaceMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+#else
+struct NoLock {
+    void lock() {}
+    void unlock() {}
+};
+NoLock& SurfaceMutex() {
+    static NoLock none;
+    return none;
+}
+#endif
+
 // Takes the surface; nullptr, logged under name, when it cannot be read.
 std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& name) {
     if (!loaded) {
@@ -89,7 +110,9 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& nam
 }  // namespace
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
+    std::unique_lock lock(SurfaceMutex());
     auto texture = FromSurface(IMG_Load(file.c_str()), file.string());
+    lock.unlock();
     if (texture) {
         texture->name_ = file.stem().string();
         texture->source_ = file;
@@ -109,7 +132,9 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, in
 
 std::optional<std::vector<uint8_t>> Texture::ReadPremultiplied(const std::filesystem::path& file,
                                                                int width, int height) {
+    std::unique_lock lock(SurfaceMutex());
     auto read = FromSurface(IMG_Load(file.c_str()), file.string());
+    lock.unlock();
     if (!read) return std::nullopt;
     if (read->width_ != width || read->height_ != height) {
         Log::Error("{} is {}x{}, not {}x{}", file.string(), read->width_, read->height_, width,
@@ -142,6 +167,7 @@ void Texture::ReleasePixels() const {
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string name) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    std::lock_guard lock(SurfaceMutex());
     return FromSurface(source ? IMG_Load_RW(source, 1) : nullptr, name);
 }
 
@@ -226,6 +252,7 @@ std::vector<uint8_t> Texture::StraightRgba() const {
 
 bool Texture::SavePng(const std::filesystem::path& file) const {
     std::vector<uint8_t> straight = StraightRgba();
+    std::lock_guard lock(SurfaceMutex());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32,
                                                               width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
