@@ -8,6 +8,7 @@
 #include "ui/window/UIWindow.h"
 
 #include "shop/Fronts.h"
+#include "shop/components/UnLockComponent.h"
 #include "shop/guide/GuideModel.h"
 
 #include "framework/core/GameSetting.h"
@@ -264,6 +265,26 @@ TEST_F(Guide, AnAutoMergeLessonMadeAfterARestartPastItsLevelIsArmedAndShowsItsBu
     ASSERT_NE(autoMerge, nullptr);
     EXPECT_TRUE(autoMerge->flag);
     EXPECT_TRUE(autoMerge->btn->ActiveSelf());
+}
+
+constexpr std::string_view kUnlock = R"(
+<Object name="Wheel" stretch="0">
+  <UnlockGuideTrigger type="Lottery"/>
+  <Object name="Show" size="100 100"><MaskGuideItemView show_time="0.1"/></Object>
+</Object>)";
+
+// The wheel opened in an earlier run, whose quit came before its lesson ended: the unlock is not
+// shown again, so the lesson comes at the next frame on the main window.
+TEST_F(Guide, AnUnlockLessonWhoseFeatureOpenedBeforeARestartStillPlays) {
+    shop::CurrentShop()->GetComponent<shop::UnLockComponent>()->SetUnlock(
+        vocabulary::UnlockType::Lottery);
+    auto* wheel = dynamic_cast<UnlockGuideTrigger*>(Trigger(kUnlock, GuideStep::DrawGuide));
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_TRUE(wheel->opened);
+    run.Frames(2);
+    EXPECT_TRUE(GuideView::IsGuiding());
+    Seconds(0.3f);
+    EXPECT_TRUE(Finished("DrawGuide"));
 }
 
 }  // namespace

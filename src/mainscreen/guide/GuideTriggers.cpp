@@ -241,7 +241,22 @@ void SuperSnacksTrigger::OnFrame() {
 void UnlockGuideTrigger::Describe(engine::Type<UnlockGuideTrigger>& type) {
     type.Base<GuideTrigger>();
     type.Field("type", &UnlockGuideTrigger::type);
+    type.Inject(&UnlockGuideTrigger::unlocks);
     type.Listen(vocabulary::ViewEvent::OnNewUIOpen, &UnlockGuideTrigger::OnNewUIOpen);
+}
+
+void UnlockGuideTrigger::OnCreate() {
+    GuideTrigger::OnCreate();
+    opened = unlocks && unlocks->IsUnlock(type);
+}
+
+void UnlockGuideTrigger::OnFrame() {
+    if (!opened || isFired || vocabulary::ScreenState::Current().currentWindow != WindowType::Main)
+        return;
+    if (Play()) {
+        opened = false;
+        DeRegisterEvent();
+    }
 }
 
 void UnlockGuideTrigger::OnNewUIOpen(std::shared_ptr<shop::UnLockData> data) {

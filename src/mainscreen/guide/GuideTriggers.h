@@ -17,6 +17,7 @@ namespace shop {
 class ShopComponent;
 class CompetitorComponent;
 class UnLockData;
+class UnLockComponent;
 }  // namespace shop
 
 namespace ui {
@@ -118,11 +119,18 @@ public:
     void OnFrame() override;
 };
 
-// Plays when the unlock animation of a feature of its type has finished.
+// Plays when the unlock animation of a feature of its type has finished. A lesson left unfinished
+// by a quit after its feature opened plays at the next frame on the main window instead: the
+// unlock is not shown again.
 class UnlockGuideTrigger : public GuideTrigger {
 public:
     static void Describe(engine::Type<UnlockGuideTrigger>& type);
     vocabulary::UnlockType type = vocabulary::UnlockType::ShopLevelUp;
+    shop::UnLockComponent* unlocks = nullptr;
+    // The feature was open already when the lesson was made.
+    bool opened = false;
+    void OnCreate() override;
+    void OnFrame() override;
     void OnNewUIOpen(std::shared_ptr<shop::UnLockData> data);
 };
 
