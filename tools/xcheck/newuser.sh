@@ -15,17 +15,7 @@ need_x_tools
 cmake --build "$build" --target snackshop >/dev/null
 start_display 1300x1000 "$out/xvfb.log"
 
-"$build/snackshop" --data-dir "$out/data" >"$out/game.log" 2>&1 &
-program=$!
-window=$(xdotool search --sync --name "Snack Shop" | head -1)
-width=540
-height=960
-size() {
-    width=$1
-    height=$2
-    xdotool windowsize "$window" "$width" "$height" windowmove "$window" 0 0 sleep 1.5
-}
-shot() { import -window root -crop "${width}x${height}+0+0" "$out/$1.png"; }
+start_game "$build/snackshop" "$out/data" "$out/game.log"
 # A tap at a point of the 540 x 960 window.
 tap() { xdotool mousemove "$1" "$2" sleep 0.15 click 1 sleep "${3:-1.2}"; }
 

@@ -21,17 +21,7 @@ cmake --build "$build" --target snackshop playtest >/dev/null
 printf 'autoplay 1200\nstate\n' | "$build/playtest" --data-dir "$out/data" --seed 7 - >"$out/seed.json"
 
 start_display 1300x1000 "$out/xvfb.log"
-"$build/snackshop" --data-dir "$out/data" >"$out/game.log" 2>&1 &
-program=$!
-window=$(xdotool search --sync --name "Snack Shop" | head -1)
-width=540
-height=960
-size() {
-    width=$1
-    height=$2
-    xdotool windowsize "$window" "$width" "$height" windowmove "$window" 0 0 sleep 1.5
-}
-shot() { import -window root -crop "${width}x${height}+0+0" +repage "$out/$1.png"; }
+start_game "$build/snackshop" "$out/data" "$out/game.log"
 # A tap at a point of the 1080 x 1920 design, wherever the letterboxed picture lies in the window.
 tap() {
     read -r x y < <(awk -v x="$1" -v y="$2" -v w="$width" -v h="$height" 'BEGIN {
