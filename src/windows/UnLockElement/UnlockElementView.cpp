@@ -24,6 +24,7 @@ void UnlockElementView::Describe(engine::Type<UnlockElementView>& type) {
     type.Field("iconLeft", &UnlockElementView::iconLeft);
     type.Field("iconRight", &UnlockElementView::iconRight);
     type.Field("nextIcon", &UnlockElementView::nextIcon);
+    type.Field("nextFrame", &UnlockElementView::nextFrame, engine::Optional);
     type.Field("eleName", &UnlockElementView::eleName);
     type.Field("eleLv", &UnlockElementView::eleLv);
     type.Field("rewardLab", &UnlockElementView::rewardLab);
@@ -73,6 +74,7 @@ void UnlockElementView::UpdateView() {
     }
     const bool hasNext = table && table->Get(level + 1);
     nextIcon->Object().SetActive(hasNext);
+    if (nextFrame) nextFrame->SetActive(hasNext);
     if (hasNext) sprites->SetElementSprite(level + 1, nextIcon.TryGet(), {});
 }
 

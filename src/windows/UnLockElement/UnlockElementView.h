@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::Image> iconLeft;
     engine::Ref<engine::Image> iconRight;
     engine::Ref<engine::Image> nextIcon;
+    // The card around the next snack, hidden with it after the last snack.
+    engine::Ref<engine::SceneObject> nextFrame;
     engine::Ref<engine::Text> eleName;
     engine::Ref<engine::Text> eleLv;
     engine::Ref<engine::Text> rewardLab;
