@@ -73,7 +73,6 @@ public:
 
 private:
     bool noAds_ = false;
-
     std::shared_ptr<AdMediationSdk> mediation_;
     std::shared_ptr<MobileAdsSdk> mobileAds_;
     std::shared_ptr<AudienceAdsSdk> audienceAds_;

@@ -16,7 +16,6 @@ public:
     explicit DesktopMobileAdsSdk(bool failEveryRequest) {
         adverts_.SetFailEveryRequest(failEveryRequest);
     }
-    DesktopAdverts& Adverts() { return adverts_; }
     void Start(const std::string& appId) override;
     std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId) override;
     std::shared_ptr<FullScreenAd> CreateInterstitial(const std::string& unitId) override;
@@ -32,7 +31,6 @@ public:
     explicit DesktopAudienceAdsSdk(bool failEveryRequest) {
         adverts_.SetFailEveryRequest(failEveryRequest);
     }
-    DesktopAdverts& Adverts() { return adverts_; }
     bool IsStarted() override { return started_; }
     void Start() override { started_ = true; }
     std::shared_ptr<Ad> CreateAdView(const std::string& placementId, int height) override;
