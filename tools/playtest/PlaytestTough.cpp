@@ -6,44 +6,19 @@
 #include "vocabulary/ScreenState.h"
 
 #include "AllocationCount.h"
-#include "Autoplay.h"
-#include "MainScreenState.h"
 #include "PlaytestSupport.h"
 #include "ShopState.h"
 #include "WayOn.h"
-#include "app/GameManager.h"
-#include "engine/core/Log.h"
-#include "engine/gui/GuiLayer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Scene.h"
 #include "engine/serial/NrbfReader.h"
-#include "engine/ui/Text.h"
-#include "framework/events/EventManager.h"
 #include "framework/save/EnginePreferenceStore.h"
 #include "framework/save/Files.h"
-#include "services/core/Backends.h"
-#include "services/desktop/DesktopMediationSdk.h"
-#include "services/platform/UrlHandler.h"
-#include "services/platform/Vibrator.h"
 #include "ui/window/UIManager.h"
 
-#include <fmt/format.h>
-
 #include <malloc.h>
-#include <unistd.h>
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <random>
 #include <set>
-#include <thread>
 
 namespace playtest {
 namespace {
