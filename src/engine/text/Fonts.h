@@ -6,6 +6,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,7 +34,12 @@ public:
     // Finds a face by family and style; std::nullopt when fontconfig answers another family.
     static std::optional<FontFace> Find(std::string_view family, std::string_view style);
     // Finds and opens the game's faces. False, with Error() saying which face is missing.
+    // After BeginLoadingDefaults it waits for that work and answers for it.
     bool LoadDefaults();
+    // Starts finding and opening the game's faces on a thread of its own (asking fontconfig
+    // costs several milliseconds), so that start-up goes on meanwhile; nothing else may touch
+    // the library until LoadDefaults.
+    void BeginLoadingDefaults();
     // Adds a face by file (tests); faces are tried in the order added.
     bool AddFace(FontFace face);
     const std::string& Error() const { return error_; }
@@ -55,11 +61,14 @@ public:
     GlyphAtlas& Atlas() { return atlas_; }
 
 private:
+    bool OpenDefaults();
+
     std::vector<FontFace> faces_;
     std::map<std::pair<int, int>, TTF_Font*> open_;  // (face, size)
     std::map<std::pair<int, uint8_t>, float> digitAdvance_;
     GlyphAtlas atlas_;
     std::string error_;
+    std::future<bool> loading_;
     bool ttfStarted_ = false;
 };
 

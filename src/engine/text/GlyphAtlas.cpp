@@ -11,12 +11,14 @@ constexpr int kWhite = 4;  // a white block in the corner for solid quads
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int size) : page_(std::make_shared<Texture>(size, size, "glyphs")) {
-    Reset();
+    Clear(false);  // a new texture is clear already: 16 MB less to write at start-up
 }
 
-void GlyphAtlas::Reset() {
+void GlyphAtlas::Reset() { Clear(true); }
+
+void GlyphAtlas::Clear(bool wipe) {
     glyphs_.clear();
-    std::fill(page_->MutablePixels().begin(), page_->MutablePixels().end(), uint8_t{0});
+    if (wipe) std::fill(page_->MutablePixels().begin(), page_->MutablePixels().end(), uint8_t{0});
     const int width = page_->Width();
     for (int y = 0; y < kWhite; ++y) {
         std::memset(&page_->MutablePixels()[static_cast<size_t>(y) * width * 4], 255, kWhite * 4);
