@@ -1,5 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/Runtime.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -175,6 +176,16 @@ std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view pat
     return index;
 }
 
+// A sprite of an atlas page has been asked for, so something that draws from the page has been
+// made (a returning player's shop builds its skins, on pages of their own): the run's decoder
+// reads the page before those queued on a guess.
+void HurryPage(const Sprite& sprite) {
+    if (!sprite.texture || !Runtime::Exists()) return;
+    if (auto* decoder = Runtime::Current().FindService<TextureDecoder>()) {
+        decoder->Hurry(*sprite.texture);
+    }
+}
+
 }  // namespace
 
 void PrefetchAtlases(Assets& assets, TextureDecoder& decoder,
@@ -218,7 +229,10 @@ void RegisterRenderAssets(Assets& assets) {
                     if (assets.Resolve(atlasPath, {".atlas"})) {
                         if (auto atlas = assets.Load<AtlasIndex>(atlasPath)) {
                             auto it = atlas->sprites.find(std::string(rest.substr(slash + 1)));
-                            if (it != atlas->sprites.end()) return it->second;
+                            if (it != atlas->sprites.end()) {
+                                HurryPage(*it->second);
+                                return it->second;
+                            }
                         }
                     }
                 }

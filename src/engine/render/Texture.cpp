@@ -54,6 +54,7 @@ struct PngRead {
     int height = 0;
     std::vector<uint8_t> pixels;
     std::string error;
+    bool notPng = false;  // the file is something else (SDL's loaders may know it)
 };
 
 void OnPngError(png_structp png, png_const_charp message) {
@@ -73,6 +74,7 @@ bool ReadPng(const std::filesystem::path& file, PngRead& read) {
     if (std::fread(signature, 1, sizeof signature, in.get()) != sizeof signature ||
         png_sig_cmp(signature, 0, sizeof signature) != 0) {
         read.error = "not a PNG file";
+        read.notPng = true;
         return false;
     }
     png_structp png =
@@ -203,10 +205,12 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
         texture->width_ = read.width;
         texture->height_ = read.height;
         texture->pixels_ = std::move(read.pixels);
-    } else {
+    } else if (read.notPng) {
         // Not a PNG after all (a JPEG under another name): SDL's loaders know more formats.
         std::unique_lock lock(SurfaceMutex());
         texture = FromSurface(IMG_Load(file.c_str()), file.string());
+    } else {
+        Log::Error("cannot read picture {}: {}", file.string(), read.error);
     }
     if (texture) {
         texture->name_ = file.stem().string();

@@ -77,6 +77,20 @@ void TextureDecoder::Prefetch(const std::shared_ptr<const Texture>& texture) {
     wake_.notify_one();
 }
 
+void TextureDecoder::Hurry(const Texture& texture) {
+    std::lock_guard lock(mutex_);
+    if (!texture.pending_) return;
+    const auto found = std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) {
+        return job.pending == texture.pending_;
+    });
+    if (found == queue_.end() || found->hurried) return;
+    // Behind those hurried before it, which were wanted first.
+    const auto place =
+        std::find_if(queue_.begin(), found, [](const Job& job) { return !job.hurried; });
+    found->hurried = true;
+    std::rotate(place, found, std::next(found));
+}
+
 std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
     std::vector<std::pair<uint64_t, std::weak_ptr<const Texture>>> decoded;
     {

@@ -72,6 +72,10 @@ public:
 
     // Queues a texture read from a file and never drawn; others are left alone.
     void Prefetch(const std::shared_ptr<const Texture>& texture);
+    // Moves a queued texture ahead of those queued before it: something that draws from it
+    // has just been made (a sprite of the page was loaded), so it is wanted before pages
+    // queued on a guess. Textures not waiting in the queue are left alone.
+    void Hurry(const Texture& texture);
     // The textures decoded since the last call, in the order they were queued (main thread).
     std::vector<std::shared_ptr<const Texture>> TakeDecoded();
     // Waits until the workers have been through everything queued so far, or wait on the limit
@@ -83,6 +87,7 @@ private:
         std::weak_ptr<const Texture> texture;
         std::shared_ptr<PendingPixels> pending;
         uint64_t order = 0;
+        bool hurried = false;
         size_t Bytes() const;
     };
 

@@ -89,3 +89,24 @@ TEST_F(Decoding, AFileOfAnotherSizeGivesAClearPage) {
     EXPECT_TRUE(decoder.TakeDecoded().empty());
     EXPECT_EQ(page->Pixels(), std::vector<uint8_t>(kPageBytes * 2, 0));
 }
+
+TEST_F(Decoding, AHurriedPageIsReadBeforeThoseQueuedAheadOfIt) {
+    // One worker holding one page at a time: it reads a page, waits for it to be taken, and
+    // then reads the next in its queue. It may have begun the first page before the hurry.
+    TextureDecoder decoder(kPageBytes, 1);
+    auto pages = Pages();
+    for (const auto& page : pages) decoder.Prefetch(page);
+    decoder.Hurry(*pages[4]);
+    decoder.Hurry(*pages[3]);  // behind the page hurried before it
+    std::vector<std::shared_ptr<const Texture>> order;
+    for (int i = 0; i < 3; ++i) {
+        decoder.Drain();
+        auto decoded = decoder.TakeDecoded();
+        ASSERT_EQ(decoded.size(), 1u) << i;
+        decoded[0]->Pixels();
+        order.push_back(decoded[0]);
+    }
+    if (order[0] == pages[0]) order.erase(order.begin());
+    EXPECT_EQ(order[0], pages[4]);
+    EXPECT_EQ(order[1], pages[3]);
+}
