@@ -279,6 +279,22 @@ void Renderer::UploadAhead() {
     }
 }
 
+// A page drawn grey for the first time since its pixels were let go is read again by the
+// decoder's workers while the frame's other pages are uploaded, instead of on the main thread
+// when its grey copy is made (a page read costs a frame of its own).
+void Renderer::RereadForGrey(const std::vector<DrawCommand>& commands) {
+    TextureDecoder* decoder =
+        Runtime::Exists() ? Runtime::Current().FindService<TextureDecoder>() : nullptr;
+    if (!decoder) return;
+    for (size_t c = 0; c < commands.size(); ++c) {
+        const Texture* texture = commands[c].texture;
+        if (taken_[c] || commands[c].material != Material::Grey || !texture) continue;
+        const auto* copy = static_cast<const GpuCopy*>(texture->gpu_.get());
+        if (copy && copy->grey && copy->greyVersion == texture->Version()) continue;
+        decoder->Reread(*texture);
+    }
+}
+
 void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre,
                       float halfHeight) {
     const auto& vertices = list.Vertices();
@@ -337,6 +353,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             ++stats_.culled;
         }
     }
+    RereadForGrey(commands);
     constexpr size_t kLookAhead = 256;  // commands a batch looks past
     constexpr size_t kMostBlockers = 64;
 

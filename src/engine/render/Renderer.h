@@ -80,6 +80,7 @@ private:
     void RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight);
     void TimedCollect(Scene& scene, const Camera* camera);
     void Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre, float halfHeight);
+    void RereadForGrey(const std::vector<DrawCommand>& commands);
     struct GpuCopy;
 
     SDL_Texture* Upload(const Texture* texture, Material material);

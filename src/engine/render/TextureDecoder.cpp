@@ -91,6 +91,24 @@ void TextureDecoder::Hurry(const Texture& texture) {
     std::rotate(place, found, std::next(found));
 }
 
+void TextureDecoder::Reread(const Texture& texture) {
+    if (texture.source_.empty() || !texture.pixels_.empty() || texture.pending_) return;
+    auto pending =
+        std::make_shared<PendingPixels>(texture.source_, texture.width_, texture.height_);
+    texture.pending_ = pending;
+    {
+        std::lock_guard lock(mutex_);
+        const auto place =
+            std::find_if(queue_.begin(), queue_.end(), [](const Job& job) { return !job.hurried; });
+        Job job{{}, std::move(pending), queued_++};
+        job.hurried = true;
+        job.again = true;
+        queue_.insert(place, std::move(job));
+        while (workers_.size() < workerCount_) workers_.emplace_back([this] { Run(); });
+    }
+    wake_.notify_one();
+}
+
 std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
     std::vector<std::pair<uint64_t, std::weak_ptr<const Texture>>> decoded;
     {
@@ -130,7 +148,7 @@ void TextureDecoder::Run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) return;
-        if (HeldBytes() + decodingBytes_ >= mostHeldBytes_) {
+        if (HeldBytes() + decodingBytes_ >= mostHeldBytes_ && !queue_.front().again) {
             if (busy_ == 0) idle_.notify_all();
             wake_.wait_for(lock, kLookAgain);
             continue;
@@ -142,13 +160,13 @@ void TextureDecoder::Run() {
         decodingBytes_ += bytes;
         lock.unlock();
         // A texture nobody holds any longer is passed by.
-        if (!job.texture.expired() && job.pending->Begin()) {
+        if ((job.again || !job.texture.expired()) && job.pending->Begin()) {
             auto pixels = Texture::ReadPremultiplied(job.pending->file_, job.pending->width_,
                                                      job.pending->height_);
             const bool read = pixels.has_value();
             job.pending->Finish(std::move(pixels));
             lock.lock();
-            if (read) {
+            if (read && !job.again) {
                 decoded_.emplace_back(job.order, job.texture);
                 held_.push_back(std::move(job));
             }

@@ -76,6 +76,11 @@ public:
     // has just been made (a sprite of the page was loaded), so it is wanted before pages
     // queued on a guess. Textures not waiting in the queue are left alone.
     void Hurry(const Texture& texture);
+    // Reads again, ahead of everything else, the pixels of a texture that the renderer has
+    // uploaded and let go and that are wanted once more (its grey copy is made from them), so
+    // that a worker reads them while the main thread goes on with the frame. Nothing happens
+    // when the pixels are there or on their way.
+    void Reread(const Texture& texture);
     // The textures decoded since the last call, in the order they were queued (main thread).
     std::vector<std::shared_ptr<const Texture>> TakeDecoded();
     // Waits until the workers have been through everything queued so far, or wait on the limit
@@ -88,6 +93,7 @@ private:
         std::shared_ptr<PendingPixels> pending;
         uint64_t order = 0;
         bool hurried = false;
+        bool again = false;  // a Reread: taken within the frame, so outside the limit
         size_t Bytes() const;
     };
 
