@@ -76,7 +76,14 @@ void FontLibrary::BeginLoadingDefaults() {
 
 bool FontLibrary::LoadDefaults() { return loading_.valid() ? loading_.get() : OpenDefaults(); }
 
+GlyphAtlas& FontLibrary::Atlas() {
+    if (!atlas_) atlas_ = std::make_unique<GlyphAtlas>();
+    return *atlas_;
+}
+
 bool FontLibrary::OpenDefaults() {
+    // The glyph page is 16 MB to clear: made here, on the loading thread when there is one.
+    Atlas();
     const std::pair<const char*, const char*> wanted[] = {{"Quicksand", "Bold"},
                                                           {"WenQuanYi Micro Hei", "Regular"}};
     for (auto [family, style] : wanted) {
@@ -166,7 +173,7 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
     if (face < 0) return nullptr;
     const GlyphKey key{codepoint, static_cast<uint16_t>(pixelSize), static_cast<uint8_t>(outline),
                        style, static_cast<uint8_t>(face)};
-    if (const Glyph* found = atlas_.Find(key)) return found;
+    if (const Glyph* found = Atlas().Find(key)) return found;
     TTF_Font* font = Open(face, pixelSize);
     if (!font) return nullptr;
     TTF_SetFontStyle(font, (style & GlyphItalic) ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
@@ -245,13 +252,13 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
                            ? static_cast<float>(std::min(0, minX) - outline + bitmap.left)
                            : std::round(centre.x - width * 0.5f);
     const glm::vec2 offset{left, std::round(centre.y + height * 0.5f)};
-    const Glyph* glyph =
-        atlas_.Insert(key, alpha.data(), width, height, width, offset, static_cast<float>(advance));
+    const Glyph* glyph = Atlas().Insert(key, alpha.data(), width, height, width, offset,
+                                        static_cast<float>(advance));
     if (!glyph) {
         // A full page starts over; labels see the new generation and lay out again.
-        atlas_.Reset();
-        glyph = atlas_.Insert(key, alpha.data(), width, height, width, offset,
-                              static_cast<float>(advance));
+        Atlas().Reset();
+        glyph = Atlas().Insert(key, alpha.data(), width, height, width, offset,
+                               static_cast<float>(advance));
     }
     return glyph;
 }

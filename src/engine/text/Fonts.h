@@ -58,7 +58,8 @@ public:
     // The advance every digit 0-9 gets at a size, so that counters do not jitter.
     float DigitAdvance(int pixelSize, uint8_t style);
 
-    GlyphAtlas& Atlas() { return atlas_; }
+    // The glyph page, made on first use (or while the faces are loaded).
+    GlyphAtlas& Atlas();
 
 private:
     bool OpenDefaults();
@@ -66,7 +67,7 @@ private:
     std::vector<FontFace> faces_;
     std::map<std::pair<int, int>, TTF_Font*> open_;  // (face, size)
     std::map<std::pair<int, uint8_t>, float> digitAdvance_;
-    GlyphAtlas atlas_;
+    std::unique_ptr<GlyphAtlas> atlas_;
     std::string error_;
     std::future<bool> loading_;
     bool ttfStarted_ = false;
