@@ -349,6 +349,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         // white spot can take over.
         const Texture* page = first.texture;
         if (!page) plain_.push_back(i);
+        int joined = 1;
         size_t looked = 0;
         for (size_t j = i + 1; j < count && looked < kLookAhead; ++j) {
             if (taken_[j]) continue;
@@ -365,6 +366,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             if (free) {
                 append(c);
                 taken_[j] = 1;
+                ++joined;
                 if (!c.texture) plain_.push_back(j);
                 if (!page) page = c.texture;
             } else {
@@ -409,6 +411,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             sizeof(DrawVertex), uv_.data(), 2 * sizeof(float), static_cast<int>(vertices.size()),
             batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int));
         ++stats_.drawCalls;
+        if (callLog_) callLog_->push_back({page, first.material, first.clip, joined, first.key});
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -464,6 +467,7 @@ void Renderer::SetDrawColor(const Color& color) {
 
 void Renderer::Render(Scene& scene) {
     stats_ = {};
+    if (callLog_) callLog_->clear();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
