@@ -189,6 +189,13 @@ SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
         SDL_UpdateTexture(slot, nullptr, out.data(), texture->Width() * 4);
         copy->greyVersion = texture->Version();
         texture->ReleasePixels();
+    } else if (copy->version == 0 && texture->drawnOnlyWhereApplied_ &&
+               texture->appliedBottom_ < texture->Height()) {
+        // The rows ever applied are the only ones drawn from.
+        const int width = texture->Width();
+        const SDL_Rect band{0, 0, width, std::max(texture->appliedBottom_, 1)};
+        SDL_UpdateTexture(slot, &band, texture->Pixels().data(), width * 4);
+        copy->version = texture->Version();
     } else if (copy->version != 0 && texture->dirtyTop_ < texture->dirtyBottom_ &&
                texture->dirtyBottom_ - texture->dirtyTop_ < texture->Height()) {
         // Only the rows changed since the last upload.

@@ -270,6 +270,7 @@ void Texture::ApplyRows(int top, int count) {
     ++version_;
     top = std::clamp(top, 0, height_);
     const int bottom = std::clamp(top + count, top, height_);
+    appliedBottom_ = std::max(appliedBottom_, bottom);
     if (dirtyTop_ >= dirtyBottom_) {
         dirtyTop_ = top;
         dirtyBottom_ = bottom;

@@ -38,6 +38,7 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
+    if (loading_.valid()) loading_.wait();
     for (auto& [key, font] : open_) TTF_CloseFont(font);
     for (const Mapping& mapping : mapped_) {
         if (mapping.data) munmap(mapping.data, mapping.size);
@@ -75,7 +76,14 @@ std::optional<FontFace> FontLibrary::Find(std::string_view family, std::string_v
     return face;
 }
 
-bool FontLibrary::LoadDefaults() {
+void FontLibrary::BeginLoadingDefaults() {
+    if (loading_.valid()) return;
+    loading_ = std::async(std::launch::async, [this] { return OpenDefaults(); });
+}
+
+bool FontLibrary::LoadDefaults() { return loading_.valid() ? loading_.get() : OpenDefaults(); }
+
+bool FontLibrary::OpenDefaults() {
     const std::pair<const char*, const char*> wanted[] = {{"Quicksand", "Bold"},
                                                           {"WenQuanYi Micro Hei", "Regular"}};
     for (auto [family, style] : wanted) {

@@ -6,6 +6,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,7 +35,12 @@ public:
     // Finds a face by family and style; std::nullopt when fontconfig answers another family.
     static std::optional<FontFace> Find(std::string_view family, std::string_view style);
     // Finds and opens the game's faces. False, with Error() saying which face is missing.
+    // After BeginLoadingDefaults it waits for that work and answers for it.
     bool LoadDefaults();
+    // Starts finding and opening the game's faces on a thread of its own (asking fontconfig
+    // costs several milliseconds), so that start-up goes on meanwhile; nothing else may touch
+    // the library until LoadDefaults.
+    void BeginLoadingDefaults();
     // Adds a face by file (tests); faces are tried in the order added.
     bool AddFace(FontFace face);
     const std::string& Error() const { return error_; }
@@ -66,6 +72,7 @@ private:
         size_t size = 0;
     };
     TTF_Font* OpenFile(size_t face, int pixelSize);
+    bool OpenDefaults();
 
     std::vector<FontFace> faces_;
     std::vector<Mapping> mapped_;  // one for each face; empty when the file could not be mapped
@@ -73,6 +80,7 @@ private:
     std::map<std::pair<int, uint8_t>, float> digitAdvance_;
     GlyphAtlas atlas_;
     std::string error_;
+    std::future<bool> loading_;
     bool ttfStarted_ = false;
 };
 
