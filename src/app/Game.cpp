@@ -168,6 +168,10 @@ bool Game::Start() {
     engine::PrefetchAtlases(run_->Resources(), run_->Service<engine::TextureDecoder>(),
                             {"Shop", "UI", "Elements", "Icons", "Effects", "Customers", "Bars",
                              "Avatar", "Comic", "Guide"});
+    // Then the grey pictures of the pages that open windows draw grey at once: the closed tabs
+    // and locked entries of the main screen and the menu, and the skin shop's first page.
+    engine::PrefetchGrey(run_->Resources(), run_->Service<engine::TextureDecoder>(),
+                         {"Sprites/Icons/icon-menu", "Sprites/Avatar/Shelf_1"});
     JoinStartUp(*run_);
     if (hostRenderer_) ConnectHost(*hostRenderer_, hostSize_.x, hostSize_.y, hostQuit_);
     if (switches_) {

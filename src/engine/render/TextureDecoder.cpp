@@ -69,6 +69,28 @@ void TextureDecoder::Prefetch(const std::shared_ptr<const Texture>& texture) {
     wake_.notify_one();
 }
 
+void TextureDecoder::PrefetchGrey(const std::shared_ptr<const Texture>& texture) {
+    if (!texture || texture->source_.empty() || texture->greyPending_) return;
+    auto pending =
+        std::make_shared<PendingPixels>(texture->source_, texture->width_, texture->height_);
+    texture->greyPending_ = pending;
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({texture, std::move(pending), true});
+        if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+    }
+    wake_.notify_one();
+}
+
+std::vector<std::shared_ptr<const Texture>> TextureDecoder::Alive(
+    std::vector<std::weak_ptr<const Texture>>& textures) {
+    std::vector<std::shared_ptr<const Texture>> alive;
+    for (const auto& weak : textures) {
+        if (auto texture = weak.lock()) alive.push_back(std::move(texture));
+    }
+    return alive;
+}
+
 std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
     std::vector<std::weak_ptr<const Texture>> decoded;
     {
@@ -76,11 +98,17 @@ std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
         if (decoded_.empty()) return {};
         decoded.swap(decoded_);
     }
-    std::vector<std::shared_ptr<const Texture>> alive;
-    for (const auto& weak : decoded) {
-        if (auto texture = weak.lock()) alive.push_back(std::move(texture));
+    return Alive(decoded);
+}
+
+std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecodedGrey() {
+    std::vector<std::weak_ptr<const Texture>> decoded;
+    {
+        std::lock_guard lock(mutex_);
+        if (decodedGrey_.empty()) return {};
+        decoded.swap(decodedGrey_);
     }
-    return alive;
+    return Alive(decoded);
 }
 
 void TextureDecoder::Drain() {
@@ -121,10 +149,11 @@ void TextureDecoder::Run() {
             auto pixels = Texture::ReadPremultiplied(job.pending->file_, job.pending->width_,
                                                      job.pending->height_);
             const bool read = pixels.has_value();
+            if (read && job.grey) Texture::ToGrey(*pixels);
             job.pending->Finish(std::move(pixels));
             lock.lock();
             if (read) {
-                decoded_.push_back(job.texture);
+                (job.grey ? decodedGrey_ : decoded_).push_back(job.texture);
                 held_.push_back(std::move(job));
             }
         } else {

@@ -7,6 +7,8 @@
 // the worker has not reached it. Decoded pictures that nobody has taken are held up to a limit,
 // past which the worker waits, so that a run that never draws (the playtest) does not hold every
 // page. The renderer takes the decoded ones each frame and uploads them ahead of their first use.
+// A page that is drawn grey can have its grey picture made the same way, so that the first grey
+// draw finds it on the GPU instead of reading and converting the page in the frame.
 #pragma once
 
 #include <condition_variable>
@@ -65,8 +67,13 @@ public:
 
     // Queues a texture read from a file and never drawn; others are left alone.
     void Prefetch(const std::shared_ptr<const Texture>& texture);
+    // Queues the grey picture of a texture read from a file (Material::Grey), made from the file
+    // on the worker; once for each texture.
+    void PrefetchGrey(const std::shared_ptr<const Texture>& texture);
     // The textures decoded since the last call, in the order they were queued (main thread).
     std::vector<std::shared_ptr<const Texture>> TakeDecoded();
+    // The same for the grey pictures.
+    std::vector<std::shared_ptr<const Texture>> TakeDecodedGrey();
     // Waits until the worker has been through everything queued so far, or waits on the limit
     // (tests, benchmarks).
     void Drain();
@@ -75,7 +82,10 @@ private:
     struct Job {
         std::weak_ptr<const Texture> texture;
         std::shared_ptr<PendingPixels> pending;
+        bool grey = false;
     };
+    static std::vector<std::shared_ptr<const Texture>> Alive(
+        std::vector<std::weak_ptr<const Texture>>& textures);
 
     void Run();
     // Decoded pictures not taken yet of textures still alive, in bytes; the caller holds mutex_.
@@ -88,6 +98,7 @@ private:
     std::deque<Job> queue_;
     std::vector<Job> held_;
     std::vector<std::weak_ptr<const Texture>> decoded_;
+    std::vector<std::weak_ptr<const Texture>> decodedGrey_;
     bool busy_ = false;
     bool stopping_ = false;
     std::thread worker_;
