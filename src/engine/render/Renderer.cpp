@@ -106,7 +106,9 @@ struct Renderer::GpuCopy {
     SDL_Texture* grey = nullptr;
     uint32_t version = 0;  // of the picture wholly on the GPU
     uint32_t greyVersion = 0;
-    int rows = 0;  // rows of the normal slot uploaded so far, of rowsVersion
+    std::vector<uint8_t> greyPixels;  // the decoder's grey picture while it goes up in slices
+    int greyRows = 0;                 // of greyPixels uploaded so far
+    int rows = 0;                     // rows of the normal slot uploaded so far, of rowsVersion
     uint32_t rowsVersion = 0;
     std::weak_ptr<bool> alive;
 
@@ -177,18 +179,15 @@ SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
                                       ? SDL_ScaleModeLinear
                                       : SDL_ScaleModeNearest);
     if (grey) {
-        // Luminance of premultiplied colour stays premultiplied.
-        const std::vector<uint8_t>& pixels = texture->Pixels();
-        std::vector<uint8_t> out(pixels.size());
-        for (size_t i = 0; i < pixels.size(); i += 4) {
-            const auto y = static_cast<uint8_t>(
-                (pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29 + 128) >> 8);
-            out[i] = out[i + 1] = out[i + 2] = y;
-            out[i + 3] = pixels[i + 3];
+        // The decoder's grey picture when it has made one (whatever of it is not up yet goes up
+        // now), else the page's own pixels greyed here.
+        if (!UploadGreyRows(texture, *copy, texture->Height())) {
+            std::vector<uint8_t> out = texture->Pixels();
+            Texture::ToGrey(out);
+            SDL_UpdateTexture(slot, nullptr, out.data(), texture->Width() * 4);
+            copy->greyVersion = texture->Version();
+            texture->ReleasePixels();
         }
-        SDL_UpdateTexture(slot, nullptr, out.data(), texture->Width() * 4);
-        copy->greyVersion = texture->Version();
-        texture->ReleasePixels();
     } else if (copy->version == 0 && texture->drawnOnlyWhereApplied_ &&
                texture->appliedBottom_ < texture->Height()) {
         // The rows ever applied are the only ones drawn from.
@@ -234,8 +233,36 @@ Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(slot, static_cast<SDL_BlendMode>(normalBlend_));
+        // Set here too, since a slot filled ahead of its first draw is not seen by Upload.
+        SDL_SetTextureScaleMode(slot, texture->Filter() == TextureFilter::Linear
+                                          ? SDL_ScaleModeLinear
+                                          : SDL_ScaleModeNearest);
     }
     return copy.get();
+}
+
+bool Renderer::UploadGreyRows(const Texture* texture, GpuCopy& copy, int rows) {
+    if (copy.greyPixels.empty()) {
+        if (!texture->greyPending_) return false;
+        std::optional<std::vector<uint8_t>> pixels = texture->greyPending_->Take();
+        texture->greyPending_.reset();
+        // A page painted since it was queued no longer shows what its file holds.
+        if (!pixels || texture->source_.empty()) return false;
+        copy.greyPixels = std::move(*pixels);
+        copy.greyRows = 0;
+    }
+    const int width = texture->Width();
+    const int count = std::clamp(rows, 1, texture->Height() - copy.greyRows);
+    const SDL_Rect band{0, copy.greyRows, width, count};
+    SDL_UpdateTexture(copy.grey, &band,
+                      copy.greyPixels.data() + static_cast<size_t>(copy.greyRows) * width * 4,
+                      width * 4);
+    copy.greyRows += count;
+    if (copy.greyRows >= texture->Height()) {
+        copy.greyVersion = texture->Version();
+        std::vector<uint8_t>().swap(copy.greyPixels);
+    }
+    return true;
 }
 
 bool Renderer::UploadRows(const Texture* texture, GpuCopy& copy, int rows) {
@@ -275,6 +302,29 @@ void Renderer::UploadAhead() {
         const int before = copy->rowsVersion == texture->Version() ? copy->rows : 0;
         if (UploadRows(texture, *copy, rows)) ahead_.pop_front();
         const size_t spent = static_cast<size_t>(copy->rows - before) * rowBytes;
+        budget = spent >= budget ? 0 : budget - spent;
+    }
+    // Then the grey pictures of the pages drawn grey, in what is left of the frame's bytes.
+    if (auto* decoder = Runtime::Current().FindService<TextureDecoder>()) {
+        for (auto& texture : decoder->TakeDecodedGrey()) aheadGrey_.push_back(std::move(texture));
+    }
+    while (!aheadGrey_.empty() && budget > 0) {
+        const Texture* texture = aheadGrey_.front().get();
+        GpuCopy* copy = CopyOf(texture, true);
+        if (!copy || copy->greyVersion == texture->Version()) {
+            aheadGrey_.pop_front();
+            continue;
+        }
+        const size_t rowBytes = static_cast<size_t>(texture->Width()) * 4;
+        const int rows = static_cast<int>(std::max<size_t>(1, budget / rowBytes));
+        const int before = copy->greyPixels.empty() ? 0 : copy->greyRows;
+        if (!UploadGreyRows(texture, *copy, rows)) {
+            aheadGrey_.pop_front();
+            continue;
+        }
+        const int after = copy->greyPixels.empty() ? texture->Height() : copy->greyRows;
+        if (copy->greyVersion == texture->Version()) aheadGrey_.pop_front();
+        const size_t spent = static_cast<size_t>(after - before) * rowBytes;
         budget = spent >= budget ? 0 : budget - spent;
     }
 }
