@@ -90,6 +90,7 @@ bool FontLibrary::AddFace(FontFace face) {
         return false;
     }
     faces_.push_back(std::move(face));
+    faceOf_.clear();  // a codepoint no face had may be in this one
     open_[{static_cast<int>(faces_.size() - 1), 16}] = probe;
     return true;
 }
@@ -110,11 +111,13 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize) {
 }
 
 int FontLibrary::FaceFor(uint32_t codepoint) {
-    for (int face = 0; face < static_cast<int>(faces_.size()); ++face) {
+    if (auto it = faceOf_.find(codepoint); it != faceOf_.end()) return it->second;
+    int found = -1;
+    for (int face = 0; face < static_cast<int>(faces_.size()) && found < 0; ++face) {
         TTF_Font* font = Open(face, 16);
-        if (font && TTF_GlyphIsProvided32(font, codepoint)) return face;
+        if (font && TTF_GlyphIsProvided32(font, codepoint)) found = face;
     }
-    return -1;
+    return faceOf_[codepoint] = found;
 }
 
 int FontLibrary::Ascent(int pixelSize) {
@@ -132,6 +135,10 @@ int FontLibrary::LineHeight(int pixelSize) {
 }
 
 float FontLibrary::Advance(uint32_t codepoint, int pixelSize, uint8_t style) {
+    const uint64_t key = static_cast<uint64_t>(codepoint) << 32 |
+                         static_cast<uint64_t>(static_cast<uint32_t>(pixelSize) & 0xffffff) << 8 |
+                         style;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     const int face = FaceFor(codepoint);
     TTF_Font* font = face < 0 ? nullptr : Open(face, pixelSize);
     if (!font) return 0.0f;
@@ -139,7 +146,7 @@ float FontLibrary::Advance(uint32_t codepoint, int pixelSize, uint8_t style) {
     TTF_SetFontOutline(font, 0);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
-    return static_cast<float>(advance);
+    return advances_[key] = static_cast<float>(advance);
 }
 
 float FontLibrary::DigitAdvance(int pixelSize, uint8_t style) {

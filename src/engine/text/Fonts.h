@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,10 @@ private:
     std::vector<FontFace> faces_;
     std::map<std::pair<int, int>, TTF_Font*> open_;  // (face, size)
     std::map<std::pair<int, uint8_t>, float> digitAdvance_;
+    // Advances asked before, by codepoint, size and style: a label laid out again (a fading or
+    // counting one, every frame) would otherwise have the font load each glyph once more.
+    std::unordered_map<uint64_t, float> advances_;
+    std::unordered_map<uint32_t, int> faceOf_;  // by codepoint; a face added clears it
     GlyphAtlas atlas_;
     std::string error_;
     bool ttfStarted_ = false;
