@@ -125,6 +125,7 @@ void Game::Restart() {
     engine::StopEngineServices();
     quit_ = false;
     dataOpen_ = false;
+    prepared_ = false;
     guiFonts_ = false;
     ++restarts_;
     MakeRun();
@@ -153,8 +154,21 @@ bool Game::OpenDataFolder() {
     return true;
 }
 
-bool Game::Start() {
+bool Game::Prepare() {
     if (!OpenDataFolder()) return false;
+    if (prepared_) return true;
+    prepared_ = true;
+    engine::PrepareEngineServices(*run_);
+    // Atlas pages are read on workers from now on, in the order the first screens draw them:
+    // the loading screen and shop floor, the main screen's HUD, then what windows show.
+    engine::PrefetchAtlases(run_->Resources(), run_->Service<engine::TextureDecoder>(),
+                            {"Shop", "UI", "Elements", "Icons", "Effects", "Customers", "Bars",
+                             "Avatar", "Comic", "Guide"});
+    return true;
+}
+
+bool Game::Start() {
+    if (!Prepare()) return false;
     if (!engine::StartEngineServices(*run_, {setup_.sound})) {
         startError_ = "the engine could not start (see the messages above)";
         return false;
@@ -163,11 +177,6 @@ bool Game::Start() {
         startError_ = "the texts could not be read (see the messages above)";
         return false;
     }
-    // Atlas pages are read on a worker from now on, in the order the first screens draw them:
-    // the loading screen and shop floor, the main screen's HUD, then what windows show.
-    engine::PrefetchAtlases(run_->Resources(), run_->Service<engine::TextureDecoder>(),
-                            {"Shop", "UI", "Elements", "Icons", "Effects", "Customers", "Bars",
-                             "Avatar", "Comic", "Guide"});
     JoinStartUp(*run_);
     if (hostRenderer_) ConnectHost(*hostRenderer_, hostSize_.x, hostSize_.y, hostQuit_);
     if (switches_) {

@@ -58,6 +58,10 @@ public:
     // The first step of Start, on its own so that a window need not open for a game that cannot
     // keep its data.
     bool OpenDataFolder();
+    // What Start can do before the window opens, so that it goes on while the window opens:
+    // the data folder, then the fonts and the first screens' atlas pages begin to be read on
+    // threads of their own. False as OpenDataFolder. Start does it when the host has not.
+    bool Prepare();
     const std::string& StartError() const { return startError_; }
     // Start-up has run to its end: the main scene is there and the music has started.
     bool StartedUp() const;
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<engine::Runtime> run_;
     std::string startError_;
     bool dataOpen_ = false;
+    bool prepared_ = false;
     bool quit_ = false;
 };
 

@@ -27,9 +27,10 @@ int RunInWindow(const Options& options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // The data folder first: a game that cannot keep its progress does not open a window.
+    // The data folder first: a game that cannot keep its progress does not open a window. The
+    // first pictures and the fonts are then read while the window opens.
     auto owned = std::make_unique<Game>(Game::Setup{options, false});
-    if (!owned->OpenDataFolder()) {
+    if (!owned->Prepare()) {
         std::fprintf(stderr, "snackshop: %s\n", owned->StartError().c_str());
         return 1;
     }

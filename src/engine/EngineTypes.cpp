@@ -31,7 +31,18 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterWorldTypes(types);
 }
 
-bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
+namespace {
+
+struct Prepared {
+    bool done = false;
+};
+
+}  // namespace
+
+void PrepareEngineServices(Runtime& run) {
+    bool& done = run.Service<Prepared>().done;
+    if (done) return;
+    done = true;
 #ifdef __GLIBC__
     // Pictures pass through the CPU in buffers of megabytes, read on the decoder's worker and let
     // go on the main thread once uploaded. By default the C library raises its threshold for
@@ -46,6 +57,11 @@ bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
 #endif
     RegisterRenderAssets(run.Resources());
     RegisterFxAssets(run.Resources());
+    run.Service<FontLibrary>().BeginLoadingDefaults();
+}
+
+bool StartEngineServices(Runtime& run, const EngineServicesOptions& options) {
+    PrepareEngineServices(run);
     FontLibrary& fonts = run.Service<FontLibrary>();
     if (!fonts.LoadDefaults()) {
         Log::Error("{}", fonts.Error());

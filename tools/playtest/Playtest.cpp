@@ -166,6 +166,10 @@ int Playtest::StartUp() {
         }
     }
     std::string error;
+    // As the window host does: the game's first pictures and fonts are read while the window
+    // opens. A data folder that cannot be opened is reported by the start below.
+    MakeGame();
+    game_->Prepare();
     engine::WindowOptions windowOptions;
     windowOptions.width = options_.width;
     windowOptions.height = options_.height;
@@ -185,9 +189,13 @@ int Playtest::StartUp() {
     return 0;
 }
 
-bool Playtest::StartGame(std::string& error) {
+void Playtest::MakeGame() {
     game_ =
         std::make_unique<app::Game>(app::Game::Setup{options_, deterministic_, false});  // no sound
+}
+
+bool Playtest::StartGame(std::string& error) {
+    if (!game_) MakeGame();
     engine::Runtime& run = game_->Run();
     if (!options_.clock.empty() && frame_ == 0) {
         auto start = engine::DateTime::Parse(options_.clock);

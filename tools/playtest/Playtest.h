@@ -96,7 +96,10 @@ private:
     bool Restart(const Command& c, std::string& error);
     bool FollowGuide(const Command& c, std::string& error);
     Hands MakeHands();
-    // Makes and starts a game on the data folder; false (error set) when it does not come up.
+    // The game of the next start, made ahead of its window.
+    void MakeGame();
+    // Makes (unless made) and starts a game on the data folder; false (error set) when it does
+    // not come up.
     bool StartGame(std::string& error);
     bool Unstuck(const Command& c, std::string& error);
     // True when the screen leaves a tap that leads on, now or within a few seconds without input

@@ -209,6 +209,13 @@ SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
         SDL_UpdateTexture(slot, nullptr, out.data(), texture->Width() * 4);
         copy->greyVersion = texture->Version();
         texture->ReleasePixels();
+    } else if (copy->version == 0 && texture->drawnOnlyWhereApplied_ &&
+               texture->appliedBottom_ < texture->Height()) {
+        // The rows ever applied are the only ones drawn from.
+        const int width = texture->Width();
+        const SDL_Rect band{0, 0, width, std::max(texture->appliedBottom_, 1)};
+        SDL_UpdateTexture(slot, &band, texture->Pixels().data(), width * 4);
+        copy->version = texture->Version();
     } else if (copy->version != 0 && texture->dirtyTop_ < texture->dirtyBottom_ &&
                texture->dirtyBottom_ - texture->dirtyTop_ < texture->Height()) {
         // Only the rows changed since the last upload.
@@ -375,6 +382,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         // white spot can take over.
         const Texture* page = first.texture;
         if (!page) plain_.push_back(i);
+        int joined = 1;
         size_t looked = 0;
         for (size_t j = i + 1; j < count && looked < kLookAhead; ++j) {
             if (taken_[j]) continue;
@@ -391,6 +399,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             if (free) {
                 append(c);
                 taken_[j] = 1;
+                ++joined;
                 if (!c.texture) plain_.push_back(j);
                 if (!page) page = c.texture;
             } else {
@@ -439,6 +448,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             static_cast<int>(highest - lowest + 1), batchIndices_.data(),
             static_cast<int>(batchIndices_.size()), sizeof(int));
         ++stats_.drawCalls;
+        if (callLog_) callLog_->push_back({page, first.material, first.clip, joined, first.key});
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -494,6 +504,7 @@ void Renderer::SetDrawColor(const Color& color) {
 
 void Renderer::Render(Scene& scene) {
     stats_ = {};
+    if (callLog_) callLog_->clear();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);

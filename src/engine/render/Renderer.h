@@ -35,6 +35,15 @@ struct FrameStats {
     double submitMs = 0.0;  // collecting, sorting and building vertices
 };
 
+// One draw call of a frame, for finding what splits a screen's batches.
+struct DrawCallRecord {
+    const Texture* page = nullptr;  // nullptr: plain colour alone
+    Material material = Material::Normal;
+    uint16_t clip = 0;
+    int commands = 0;
+    SortKey first;  // of its first command
+};
+
 // Where the design area lands on an output of a given size (letterbox or pillarbox).
 struct Viewport {
     int x = 0;
@@ -74,6 +83,8 @@ public:
     static void Collect(Scene& scene, const Camera* camera, DrawList& list);
 
     const FrameStats& Stats() const { return stats_; }
+    // While set, every draw call is added to the log (cleared by each Render).
+    void LogCalls(std::vector<DrawCallRecord>* log) { callLog_ = log; }
     SDL_Renderer* Device() const { return renderer_; }
 
 private:
@@ -106,6 +117,7 @@ private:
     std::shared_ptr<Texture> white_;
     std::deque<std::shared_ptr<const Texture>> ahead_;
     FrameStats stats_;
+    std::vector<DrawCallRecord>* callLog_ = nullptr;
     int normalBlend_ = 0;
     int additiveBlend_ = 0;
 };

@@ -6,10 +6,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace engine {
@@ -28,7 +32,7 @@ void PremultiplyPixels(const uint8_t* in, uint8_t* out, size_t count) {
     for (size_t i = 0; i < count; ++i, in += 4, out += 4) {
         const uint8_t a = in[3];
         if (a == 255) {
-            std::memcpy(out, in, 4);
+            if (out != in) std::memcpy(out, in, 4);
         } else if (a == 0) {
             std::memset(out, 0, 4);
         } else {
@@ -38,6 +42,89 @@ void PremultiplyPixels(const uint8_t* in, uint8_t* out, size_t count) {
             out[3] = a;
         }
     }
+}
+
+// A PNG file read by libpng straight into its premultiplied pixels, top row first, each row
+// premultiplied as soon as it is read. Going through an SDL surface instead cost a second
+// buffer of the page's size and a copy, a third of the time of reading an atlas page, on the
+// way to the first frames. Safe from any thread. False, with the reason in error, when the file
+// is not a PNG or cannot be read.
+struct PngRead {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+    std::string error;
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+bool ReadPng(const std::filesystem::path& file, PngRead& read) {
+    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in) {
+        read.error = std::strerror(errno);
+        return false;
+    }
+    png_byte signature[8];
+    if (std::fread(signature, 1, sizeof signature, in.get()) != sizeof signature ||
+        png_sig_cmp(signature, 0, sizeof signature) != 0) {
+        read.error = "not a PNG file";
+        return false;
+    }
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &read.error, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        read.error = "out of memory";
+        return false;
+    }
+    // An error jumps back here past every destructor, so what owns memory is made before it.
+    std::vector<png_bytep> rows;
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_init_io(png, in.get());
+    png_set_sig_bytes(png, sizeof signature);
+    png_read_info(png, info);
+    // Whatever the file holds, 8-bit RGBA comes out.
+    const png_byte colour = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) {
+        png_set_gray_to_rgb(png);
+    }
+    if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS)) {
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    }
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    read.width = static_cast<int>(png_get_image_width(png, info));
+    read.height = static_cast<int>(png_get_image_height(png, info));
+    const size_t rowBytes = static_cast<size_t>(read.width) * 4;
+    if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected row layout");
+    read.pixels.resize(rowBytes * read.height);
+    uint8_t* const first = read.pixels.data();
+    if (passes == 1) {
+        for (int y = 0; y < read.height; ++y) {
+            uint8_t* row = first + rowBytes * y;
+            png_read_row(png, row, nullptr);
+            PremultiplyPixels(row, row, static_cast<size_t>(read.width));
+        }
+    } else {
+        rows.resize(read.height);
+        for (int y = 0; y < read.height; ++y) rows[y] = first + rowBytes * y;
+        png_read_image(png, rows.data());
+        PremultiplyPixels(first, first, static_cast<size_t>(read.width) * read.height);
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
 }
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -110,9 +197,17 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& nam
 }  // namespace
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
-    std::unique_lock lock(SurfaceMutex());
-    auto texture = FromSurface(IMG_Load(file.c_str()), file.string());
-    lock.unlock();
+    std::shared_ptr<Texture> texture;
+    if (PngRead read; ReadPng(file, read)) {
+        texture = std::make_shared<Texture>(0, 0);
+        texture->width_ = read.width;
+        texture->height_ = read.height;
+        texture->pixels_ = std::move(read.pixels);
+    } else {
+        // Not a PNG after all (a JPEG under another name): SDL's loaders know more formats.
+        std::unique_lock lock(SurfaceMutex());
+        texture = FromSurface(IMG_Load(file.c_str()), file.string());
+    }
     if (texture) {
         texture->name_ = file.stem().string();
         texture->source_ = file;
@@ -132,16 +227,16 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, in
 
 std::optional<std::vector<uint8_t>> Texture::ReadPremultiplied(const std::filesystem::path& file,
                                                                int width, int height) {
-    std::unique_lock lock(SurfaceMutex());
-    auto read = FromSurface(IMG_Load(file.c_str()), file.string());
-    lock.unlock();
-    if (!read) return std::nullopt;
-    if (read->width_ != width || read->height_ != height) {
-        Log::Error("{} is {}x{}, not {}x{}", file.string(), read->width_, read->height_, width,
-                   height);
+    PngRead read;
+    if (!ReadPng(file, read)) {
+        Log::Error("cannot read picture {}: {}", file.string(), read.error);
         return std::nullopt;
     }
-    return std::move(read->pixels_);
+    if (read.width != width || read.height != height) {
+        Log::Error("{} is {}x{}, not {}x{}", file.string(), read.width, read.height, width, height);
+        return std::nullopt;
+    }
+    return std::move(read.pixels);
 }
 
 void Texture::Restore() const {
@@ -175,6 +270,7 @@ void Texture::ApplyRows(int top, int count) {
     ++version_;
     top = std::clamp(top, 0, height_);
     const int bottom = std::clamp(top + count, top, height_);
+    appliedBottom_ = std::max(appliedBottom_, bottom);
     if (dirtyTop_ >= dirtyBottom_) {
         dirtyTop_ = top;
         dirtyBottom_ = bottom;

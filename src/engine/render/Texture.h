@@ -77,11 +77,16 @@ public:
         ++version_;
         dirtyTop_ = 0;
         dirtyBottom_ = height_;
+        appliedBottom_ = height_;
     }
     // The same for changes to count rows from top (top row first) alone: the next draw uploads
     // only the rows changed since the last upload (a glyph page that gains a few glyphs).
     void ApplyRows(int top, int count);
     uint32_t Version() const { return version_; }
+    // For a texture drawn from only where rows have been applied (the glyph page, which fills
+    // from the top and never samples past its glyphs): its first upload takes those rows alone,
+    // not the whole picture, which for the glyph page was 16 MB before the first frame.
+    void SetDrawnOnlyWhereApplied(bool only) { drawnOnlyWhereApplied_ = only; }
 
     // Draws another texture over this one (premultiplied "over"), its bottom-left corner at x, y.
     void Blend(const Texture& top, int x, int y);
@@ -114,6 +119,8 @@ private:
     // Rows changed since the renderer last uploaded, top row first; the renderer empties it.
     mutable int dirtyTop_ = 0;
     mutable int dirtyBottom_ = 0;
+    bool drawnOnlyWhereApplied_ = false;
+    int appliedBottom_ = 0;  // rows from the top that hold what was ever applied
     mutable std::vector<uint8_t> pixels_;
     std::filesystem::path source_;  // the file the pixels came from, while never painted
     // The decoder's result for a texture handed to it and not yet read.

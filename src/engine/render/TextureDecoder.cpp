@@ -44,13 +44,21 @@ void PendingPixels::Finish(std::optional<std::vector<uint8_t>> pixels) {
     done_.notify_all();
 }
 
+unsigned TextureDecoder::DefaultWorkers() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
+}
+
+size_t TextureDecoder::Job::Bytes() const {
+    return static_cast<size_t>(pending->width_) * pending->height_ * 4;
+}
+
 TextureDecoder::~TextureDecoder() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& worker : workers_) worker.join();
 }
 
 void TextureDecoder::Prefetch(const std::shared_ptr<const Texture>& texture) {
@@ -63,21 +71,24 @@ void TextureDecoder::Prefetch(const std::shared_ptr<const Texture>& texture) {
     texture->pending_ = pending;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({texture, std::move(pending)});
-        if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+        queue_.push_back({texture, std::move(pending), queued_++});
+        while (workers_.size() < workerCount_) workers_.emplace_back([this] { Run(); });
     }
     wake_.notify_one();
 }
 
 std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
-    std::vector<std::weak_ptr<const Texture>> decoded;
+    std::vector<std::pair<uint64_t, std::weak_ptr<const Texture>>> decoded;
     {
         std::lock_guard lock(mutex_);
         if (decoded_.empty()) return {};
         decoded.swap(decoded_);
     }
+    // Workers side by side may finish out of turn.
+    std::sort(decoded.begin(), decoded.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::shared_ptr<const Texture>> alive;
-    for (const auto& weak : decoded) {
+    for (const auto& [order, weak] : decoded) {
         if (auto texture = weak.lock()) alive.push_back(std::move(texture));
     }
     return alive;
@@ -86,35 +97,35 @@ std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
 void TextureDecoder::Drain() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock,
-               [this] { return !busy_ && (queue_.empty() || HeldBytes() >= mostHeldBytes_); });
+               [this] { return busy_ == 0 && (queue_.empty() || HeldBytes() >= mostHeldBytes_); });
 }
 
 size_t TextureDecoder::HeldBytes() {
     std::erase_if(held_,
                   [](const Job& job) { return job.texture.expired() || !job.pending->Holding(); });
     size_t bytes = 0;
-    for (const Job& job : held_) {
-        bytes += static_cast<size_t>(job.pending->width_) * job.pending->height_ * 4;
-    }
+    for (const Job& job : held_) bytes += job.Bytes();
     return bytes;
 }
 
 void TextureDecoder::Run() {
-    // Taking a picture does not wake the worker; while it waits on the limit it looks again
+    // Taking a picture does not wake the workers; while they wait on the limit they look again
     // after a short nap.
     constexpr auto kLookAgain = std::chrono::milliseconds(20);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) return;
-        if (HeldBytes() >= mostHeldBytes_) {
-            idle_.notify_all();
+        if (HeldBytes() + decodingBytes_ >= mostHeldBytes_) {
+            if (busy_ == 0) idle_.notify_all();
             wake_.wait_for(lock, kLookAgain);
             continue;
         }
         Job job = std::move(queue_.front());
         queue_.pop_front();
-        busy_ = true;
+        ++busy_;
+        const size_t bytes = job.Bytes();
+        decodingBytes_ += bytes;
         lock.unlock();
         // A texture nobody holds any longer is passed by.
         if (!job.texture.expired() && job.pending->Begin()) {
@@ -124,14 +135,15 @@ void TextureDecoder::Run() {
             job.pending->Finish(std::move(pixels));
             lock.lock();
             if (read) {
-                decoded_.push_back(job.texture);
+                decoded_.emplace_back(job.order, job.texture);
                 held_.push_back(std::move(job));
             }
         } else {
             lock.lock();
         }
-        busy_ = false;
-        if (queue_.empty()) idle_.notify_all();
+        --busy_;
+        decodingBytes_ -= bytes;
+        if (busy_ == 0) idle_.notify_all();
     }
 }
 

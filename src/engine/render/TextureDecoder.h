@@ -1,6 +1,8 @@
-// Reads the pictures of file textures on a worker thread before they are first drawn, in the
+// Reads the pictures of file textures on worker threads before they are first drawn, in the
 // order they are asked for, so that opening a window finds its atlas pages decoded instead of
-// stopping the frame for zlib. A run service: the worker ends with the run.
+// stopping the frame for zlib. A few workers read side by side: the first screens draw from
+// several pages at once, and one worker alone left the main screen waiting for them one after
+// another. A run service: the workers end with the run.
 //
 // A texture handed over keeps its size and stays usable at once; whoever asks for its pixels
 // first takes the worker's result, waits for a decode under way, or reads the file itself when
@@ -9,6 +11,7 @@
 // page. The renderer takes the decoded ones each frame and uploads them ahead of their first use.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -57,8 +60,12 @@ public:
     // Bytes of decoded pixels that nobody has taken, past which the worker waits.
     static constexpr size_t kMostHeldBytes = 64u << 20;
 
-    explicit TextureDecoder(size_t mostHeldBytes = kMostHeldBytes)
-        : mostHeldBytes_(mostHeldBytes) {}
+    // Workers reading side by side: half the machine's cores, at most three.
+    static unsigned DefaultWorkers();
+
+    explicit TextureDecoder(size_t mostHeldBytes = kMostHeldBytes,
+                            unsigned workers = DefaultWorkers())
+        : mostHeldBytes_(mostHeldBytes), workerCount_(std::max(workers, 1u)) {}
     ~TextureDecoder();
     TextureDecoder(const TextureDecoder&) = delete;
     TextureDecoder& operator=(const TextureDecoder&) = delete;
@@ -67,7 +74,7 @@ public:
     void Prefetch(const std::shared_ptr<const Texture>& texture);
     // The textures decoded since the last call, in the order they were queued (main thread).
     std::vector<std::shared_ptr<const Texture>> TakeDecoded();
-    // Waits until the worker has been through everything queued so far, or waits on the limit
+    // Waits until the workers have been through everything queued so far, or wait on the limit
     // (tests, benchmarks).
     void Drain();
 
@@ -75,6 +82,8 @@ private:
     struct Job {
         std::weak_ptr<const Texture> texture;
         std::shared_ptr<PendingPixels> pending;
+        uint64_t order = 0;
+        size_t Bytes() const;
     };
 
     void Run();
@@ -82,15 +91,18 @@ private:
     size_t HeldBytes();
 
     const size_t mostHeldBytes_;
+    const unsigned workerCount_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Job> queue_;
     std::vector<Job> held_;
-    std::vector<std::weak_ptr<const Texture>> decoded_;
-    bool busy_ = false;
+    std::vector<std::pair<uint64_t, std::weak_ptr<const Texture>>> decoded_;
+    uint64_t queued_ = 0;
+    unsigned busy_ = 0;
+    size_t decodingBytes_ = 0;  // pictures being read now count against the limit too
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace engine

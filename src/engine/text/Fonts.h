@@ -6,11 +6,13 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,7 +36,12 @@ public:
     // Finds a face by family and style; std::nullopt when fontconfig answers another family.
     static std::optional<FontFace> Find(std::string_view family, std::string_view style);
     // Finds and opens the game's faces. False, with Error() saying which face is missing.
+    // After BeginLoadingDefaults it waits for that work and answers for it.
     bool LoadDefaults();
+    // Starts finding and opening the game's faces on a thread of its own (asking fontconfig
+    // costs several milliseconds), so that start-up goes on meanwhile; nothing else may touch
+    // the library until LoadDefaults.
+    void BeginLoadingDefaults();
     // Adds a face by file (tests); faces are tried in the order added.
     bool AddFace(FontFace face);
     const std::string& Error() const { return error_; }
@@ -42,7 +49,10 @@ public:
 
     // The first face that has the glyph, or -1.
     int FaceFor(uint32_t codepoint);
-    TTF_Font* Open(int face, int pixelSize);
+    // The face at a size with a ring of outline pixels and a style (GlyphStyle), opened once and
+    // kept with those settings: changing a font's outline or style empties its glyph cache, and
+    // text measured between outlined glyphs would then load every glyph from the file again.
+    TTF_Font* Open(int face, int pixelSize, int outline = 0, uint8_t style = 0);
     // Line metrics of the first face at a size.
     int Ascent(int pixelSize);
     int LineHeight(int pixelSize);
@@ -56,8 +66,18 @@ public:
     GlyphAtlas& Atlas() { return atlas_; }
 
 private:
+    // A face's file mapped into memory, so that loading a glyph is a memory read rather than a
+    // seek and a read of the file; only the pages touched become resident.
+    struct Mapping {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+    TTF_Font* OpenFile(size_t face, int pixelSize);
+    bool OpenDefaults();
+
     std::vector<FontFace> faces_;
-    std::map<std::pair<int, int>, TTF_Font*> open_;  // (face, size)
+    std::vector<Mapping> mapped_;  // one for each face; empty when the file could not be mapped
+    std::map<std::tuple<int, int, int, uint8_t>, TTF_Font*> open_;  // face, size, outline, style
     std::map<std::pair<int, uint8_t>, float> digitAdvance_;
     // Advances asked before, by codepoint, size and style: a label laid out again (a fading or
     // counting one, every frame) would otherwise have the font load each glyph once more.
@@ -65,6 +85,7 @@ private:
     std::unordered_map<uint32_t, int> faceOf_;  // by codepoint; a face added clears it
     GlyphAtlas atlas_;
     std::string error_;
+    std::future<bool> loading_;
     bool ttfStarted_ = false;
 };
 

@@ -11,12 +11,17 @@ constexpr int kWhite = 4;  // a white block in the corner for solid quads
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int size) : page_(std::make_shared<Texture>(size, size, "glyphs")) {
-    Reset();
+    // Glyphs are drawn from their own rectangles alone, each with the padding beside it that
+    // filtering reaches, so only the rows filled so far need to be on the GPU.
+    page_->SetDrawnOnlyWhereApplied(true);
+    Clear(false);  // a new texture is clear already: 16 MB less to write at start-up
 }
 
-void GlyphAtlas::Reset() {
+void GlyphAtlas::Reset() { Clear(true); }
+
+void GlyphAtlas::Clear(bool wipe) {
     glyphs_.clear();
-    std::fill(page_->MutablePixels().begin(), page_->MutablePixels().end(), uint8_t{0});
+    if (wipe) std::fill(page_->MutablePixels().begin(), page_->MutablePixels().end(), uint8_t{0});
     const int width = page_->Width();
     for (int y = 0; y < kWhite; ++y) {
         std::memset(&page_->MutablePixels()[static_cast<size_t>(y) * width * 4], 255, kWhite * 4);
@@ -26,7 +31,11 @@ void GlyphAtlas::Reset() {
     penY_ = 0;
     rowHeight_ = kWhite;
     ++generation_;
-    page_->Apply();
+    if (wipe) {
+        page_->Apply();
+    } else {
+        page_->ApplyRows(0, kWhite + kPadding);
+    }
 }
 
 UvRect GlyphAtlas::WhiteUv() const {
@@ -64,7 +73,7 @@ const Glyph* GlyphAtlas::Insert(const GlyphKey& key, const uint8_t* alpha, int w
     glyph.advance = advance;
     penX_ += width + kPadding;
     rowHeight_ = std::max(rowHeight_, height);
-    page_->ApplyRows(penY_, height);
+    page_->ApplyRows(penY_, height + kPadding);
     return &glyphs_.emplace(key, glyph).first->second;
 }
 

@@ -56,6 +56,8 @@ public:
     UvRect WhiteUv() const;
 
 private:
+    void Clear(bool wipe);
+
     std::shared_ptr<Texture> page_;
     std::unordered_map<GlyphKey, Glyph, GlyphKeyHash> glyphs_;
     int penX_ = 0;
