@@ -55,35 +55,55 @@ struct WalkState {
     uint16_t clip = 0;
 };
 
-void DrawTree(SceneObject& object, WalkState state, DrawList& list, uint32_t& sequence) {
+// The walk below a root canvas. Components are told apart by their draw role: this runs for
+// every component under every canvas each frame, where type tests cost more than the drawing.
+void DrawTree(SceneObject& object, WalkState state, DrawList& list, uint32_t& sequence,
+              bool root = false) {
     if (!object.ActiveInHierarchy()) return;
     Graphic* graphic = nullptr;
     const RectMask* mask = nullptr;
+    bool hidden = false;
     for (const auto& component : object.Components()) {
         Component* c = component.get();
-        if (!c->Alive() || !c->Enabled()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-            if (canvas->OverrideSorting() || canvas->IsRoot()) {
-                state.layer = canvas->SortingLayer();
-                state.order = canvas->SortingOrder();
+        if (c->DrawRole() == DrawRole::None || !c->Alive() || !c->Enabled()) continue;
+        switch (c->DrawRole()) {
+            case DrawRole::Canvas: {
+                // Below the root an enabled canvas always lies above, so only the root and
+                // canvases that override sorting set the order.
+                const auto* canvas = static_cast<const Canvas*>(c);
+                if (canvas->OverrideSorting() || root) {
+                    state.layer = canvas->SortingLayer();
+                    state.order = canvas->SortingOrder();
+                }
+                break;
             }
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-            const float own = std::clamp(group->Alpha(), 0.0f, 1.0f);
-            state.alpha = group->IgnoreParentGroups() ? own : state.alpha * own;
-        } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-            if (!graphic) graphic = g;
-        } else if (auto* m = dynamic_cast<RectMask*>(c)) {
-            mask = m;
+            case DrawRole::CanvasGroup: {
+                const auto* group = static_cast<const CanvasGroup*>(c);
+                const float own = std::clamp(group->Alpha(), 0.0f, 1.0f);
+                state.alpha = group->IgnoreParentGroups() ? own : state.alpha * own;
+                break;
+            }
+            case DrawRole::Graphic:
+                if (!graphic) graphic = static_cast<Graphic*>(c);
+                break;
+            case DrawRole::RectMask:
+                mask = static_cast<const RectMask*>(c);
+                hidden = false;
+                break;
+            case DrawRole::Mask:
+                mask = static_cast<const RectMask*>(c);
+                hidden = !static_cast<const Mask*>(c)->ShowMaskGraphic();
+                break;
+            default:
+                break;
         }
     }
-    const auto* fullMask = dynamic_cast<const Mask*>(mask);
-    const bool hidden = fullMask && !fullMask->ShowMaskGraphic();
     if (graphic && !hidden && state.alpha > 0.0f) {
         const Mesh& mesh = graphic->GetMesh();
         if (!mesh.Empty()) {
             list.BeginCommand(SortKey{state.layer, state.order, 0.0f, sequence++},
                               graphic->MainTexture(), graphic->Material(), state.clip);
-            list.AddMesh(mesh, object.Transform().WorldMatrix(), state.alpha);
+            list.AddPlaced(graphic->PlacedVertices(state.alpha), mesh.indices);
         }
     }
     if (mask) {
@@ -160,7 +180,7 @@ void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
         if (!wanted) continue;
         WalkState state;
         state.alpha = CanvasGroup::StateOf(canvas->Object()).alpha;
-        DrawTree(canvas->Object(), state, list, sequence);
+        DrawTree(canvas->Object(), state, list, sequence, true);
     }
     list.Sort();
 }
@@ -393,9 +413,15 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
     for (size_t i = 0; i < count; ++i) {
         if (taken_[i]) continue;
         const DrawCommand& first = commands[i];
+        uint32_t lowest = UINT32_MAX;
+        uint32_t highest = 0;
         auto append = [&](const DrawCommand& c) {
-            for (uint32_t k = 0; k < c.indexCount; ++k)
-                batchIndices_.push_back(static_cast<int>(indices[c.firstIndex + k]));
+            for (uint32_t k = 0; k < c.indexCount; ++k) {
+                const uint32_t v = indices[c.firstIndex + k];
+                lowest = std::min(lowest, v);
+                highest = std::max(highest, v);
+                batchIndices_.push_back(static_cast<int>(v));
+            }
         };
         batchIndices_.clear();
         blockers_.clear();
@@ -461,12 +487,16 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         SDL_SetTextureBlendMode(
             texture, static_cast<SDL_BlendMode>(
                          first.material == Material::Additive ? additiveBlend_ : normalBlend_));
-        const auto* base = reinterpret_cast<const uint8_t*>(vertices.data());
+        // SDL checks every vertex it is given, so a call gets only the span its indices use,
+        // not the whole frame's vertices.
+        for (int& index : batchIndices_) index -= static_cast<int>(lowest);
+        const auto* base = reinterpret_cast<const uint8_t*>(vertices.data() + lowest);
         SDL_RenderGeometryRaw(
-            renderer_, texture, xy_.data(), 2 * sizeof(float),
+            renderer_, texture, xy_.data() + lowest * 2, 2 * sizeof(float),
             reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, color)),
-            sizeof(DrawVertex), uv_.data(), 2 * sizeof(float), static_cast<int>(vertices.size()),
-            batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int));
+            sizeof(DrawVertex), uv_.data() + lowest * 2, 2 * sizeof(float),
+            static_cast<int>(highest - lowest + 1), batchIndices_.data(),
+            static_cast<int>(batchIndices_.size()), sizeof(int));
         ++stats_.drawCalls;
         if (callLog_) callLog_->push_back({page, first.material, first.clip, joined, first.key});
     }
