@@ -17,6 +17,9 @@
 // packs several folders onto one set of pages (<page base>.png, ...), so that a screen drawing
 // from all of them draws in fewer calls; each folder still gets its own index,
 // <folder>.atlas beside the pages, listing the shared pages and its own sprites.
+//
+// Pages are at most 2048 pixels on a side; "--max-page <size>" before the other arguments lets
+// them grow to that size, so that pictures drawn side by side stay on one page.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
@@ -35,7 +38,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kPadding = 2;
-constexpr int kMaxPage = 2048;
+int maxPage = 2048;
 
 constexpr int kWhite = 4;  // the white block at each page's corner
 
@@ -145,7 +148,7 @@ std::vector<Page> Pack(std::vector<Picture*>& pictures, int pageWidth) {
             page->shelfX = 0;
             page->shelfHeight = 0;
         }
-        if (page->shelfY + h > kMaxPage) {
+        if (page->shelfY + h > maxPage) {
             pages.push_back(Page{pageWidth, kCell, kCell, 0, kCell});
             page = &pages.back();
         }
@@ -205,6 +208,11 @@ bool Collect(const Folder& folder, size_t which, std::vector<Picture>& pictures)
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--max-page") == 0) {
+        maxPage = std::max(64, std::atoi(argv[2]));
+        argc -= 2;
+        argv += 2;  // the rest reads as without the option
+    }
     fs::path output;
     std::vector<Folder> folders;
     if (argc >= 6 && std::strcmp(argv[1], "--shared") == 0) {
@@ -217,10 +225,11 @@ int main(int argc, char** argv) {
         output = argv[1];
         folders.push_back({argv[2], argv[3], output.string() + ".atlas"});
     } else {
-        std::fprintf(stderr,
-                     "usage: pack_atlas <output base> <baked folder> <source folder>\n"
-                     "       pack_atlas --shared <page base> <baked root> <source root> "
-                     "<folder>...\n");
+        std::fprintf(
+            stderr,
+            "usage: pack_atlas [--max-page N] <output base> <baked folder> <source folder>\n"
+            "       pack_atlas [--max-page N] --shared <page base> <baked root> "
+            "<source root> <folder>...\n");
         return 2;
     }
 
@@ -245,9 +254,9 @@ int main(int argc, char** argv) {
     // The narrowest page width that holds everything on a page no taller than it is wide.
     int pageWidth = 64;
     while (pageWidth < widest || static_cast<long>(pageWidth) * pageWidth < area) pageWidth *= 2;
-    pageWidth = std::min(pageWidth, kMaxPage);
+    pageWidth = std::min(pageWidth, maxPage);
     std::vector<Page> pages = Pack(order, pageWidth);
-    while (pageWidth < kMaxPage && (pages.size() > 1 || pages[0].height > pageWidth)) {
+    while (pageWidth < maxPage && (pages.size() > 1 || pages[0].height > pageWidth)) {
         pageWidth *= 2;
         pages = Pack(order, pageWidth);
     }

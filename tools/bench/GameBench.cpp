@@ -24,6 +24,7 @@
 #include "engine/platform/HostLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/window/UIManager.h"
@@ -164,11 +165,14 @@ struct Worst {
 
 class GameChild {
 public:
-    GameChild(double since, int frames, bool trace, std::string dataDir, bool crowdOnly = false)
+    GameChild(double since, int frames, bool trace, std::string dataDir, bool crowdOnly = false,
+              bool calls = false, bool windowsOnly = false)
         : since_(since),
           frames_(frames),
           trace_(trace),
           crowdOnly_(crowdOnly),
+          calls_(calls),
+          windowsOnly_(windowsOnly),
           dataDir_(std::move(dataDir)) {}
 
     // A new game in the data folder: start-up with the comic intro, every tutorial finished, and
@@ -223,6 +227,19 @@ public:
             alloc::Trace(false);
             return 0;
         }
+        if (calls_) {
+            PrintCalls();
+            return 0;
+        }
+        if (windowsOnly_) {
+            // As many drawn frames as the figures before it would draw, then the windows.
+            for (int i = 0; i < frames_; ++i) DrawnFrame();
+            Windows();
+            Report("peakMb", PeakMb());
+            Report("errors", play.Errors());
+            play.GetGame().Quit();
+            return 0;
+        }
         Frames();
         Report("peakCrowdMb", PeakMb());
         if (crowdOnly_) {
@@ -258,6 +275,31 @@ private:
     void DrawnFrame() {
         play_->Step();
         Draw();
+    }
+
+    // One frame's draw calls in order, then the calls and commands of each page: what splits
+    // the late-game screen's batches.
+    void PrintCalls() {
+        std::vector<engine::DrawCallRecord> log;
+        play_->GetRenderer().LogCalls(&log);
+        DrawnFrame();
+        play_->GetRenderer().LogCalls(nullptr);
+        std::vector<std::pair<std::string, std::pair<int, int>>> pages;
+        std::printf("call page material clip commands layer order\n");
+        for (size_t i = 0; i < log.size(); ++i) {
+            const engine::DrawCallRecord& call = log[i];
+            const std::string page = call.page ? call.page->Name() : "(plain)";
+            std::printf("%zu %s %d %d %d %d %d\n", i + 1, page.c_str(),
+                        static_cast<int>(call.material), call.clip, call.commands, call.first.layer,
+                        call.first.order);
+            auto at = std::find_if(pages.begin(), pages.end(),
+                                   [&](const auto& p) { return p.first == page; });
+            if (at == pages.end()) at = pages.insert(pages.end(), {page, {0, 0}});
+            ++at->second.first;
+            at->second.second += call.commands;
+        }
+        for (const auto& [page, counts] : pages)
+            std::printf("%s: %d calls, %d commands\n", page.c_str(), counts.first, counts.second);
     }
 
     // The late-game screen in alternating turns with the bare loop, on the same window.
@@ -416,6 +458,8 @@ private:
     int frames_;
     bool trace_;
     bool crowdOnly_;
+    bool calls_;
+    bool windowsOnly_;
     std::string dataDir_;
     playtest::Playtest* play_ = nullptr;
     double firstFrameMs_ = -1;
@@ -563,7 +607,9 @@ int main(int argc, char** argv) {
     std::string child;
     double since = 0;
     bool trace = false;  // the child game only: the call stacks of one quiet frame's allocations
-    bool crowdOnly = false;  // the child game only: stop after the late-game screen's figures
+    bool crowdOnly = false;    // the child game only: stop after the late-game screen's figures
+    bool calls = false;        // the child game only: the late-game screen's draw calls, by page
+    bool windowsOnly = false;  // the child game only: the late-game screen, then the windows
     std::string dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -577,6 +623,10 @@ int main(int argc, char** argv) {
             trace = true;
         } else if (arg == "--crowd-only") {
             crowdOnly = true;
+        } else if (arg == "--calls") {
+            calls = true;
+        } else if (arg == "--windows-only") {
+            windowsOnly = true;
         } else if (arg == "--since" && i + 1 < argc) {
             since = std::stod(argv[++i]);
         } else {
@@ -585,7 +635,8 @@ int main(int argc, char** argv) {
         }
     }
     if (child == "bare") return BareChild(since, frames);
-    if (child == "game") return GameChild(since, frames, trace, dataDir, crowdOnly).Run();
+    if (child == "game")
+        return GameChild(since, frames, trace, dataDir, crowdOnly, calls, windowsOnly).Run();
     if (child == "new-game") return GameChild(since, frames, false, dataDir).NewGame();
     return Parent(frames);
 }

@@ -35,6 +35,15 @@ struct FrameStats {
     double submitMs = 0.0;  // collecting, sorting and building vertices
 };
 
+// One draw call of a frame, for finding what splits a screen's batches.
+struct DrawCallRecord {
+    const Texture* page = nullptr;  // nullptr: plain colour alone
+    Material material = Material::Normal;
+    uint16_t clip = 0;
+    int commands = 0;
+    SortKey first;  // of its first command
+};
+
 // Where the design area lands on an output of a given size (letterbox or pillarbox).
 struct Viewport {
     int x = 0;
@@ -74,19 +83,23 @@ public:
     static void Collect(Scene& scene, const Camera* camera, DrawList& list);
 
     const FrameStats& Stats() const { return stats_; }
+    // While set, every draw call is added to the log (cleared by each Render).
+    void LogCalls(std::vector<DrawCallRecord>* log) { callLog_ = log; }
     SDL_Renderer* Device() const { return renderer_; }
 
 private:
     void RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight);
     void TimedCollect(Scene& scene, const Camera* camera);
     void Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre, float halfHeight);
-    void RereadForGrey(const std::vector<DrawCommand>& commands);
     struct GpuCopy;
 
     SDL_Texture* Upload(const Texture* texture, Material material);
     GpuCopy* CopyOf(const Texture* texture, bool grey);
     // Uploads up to rows more rows of a texture's picture; true once all of it is on the GPU.
     bool UploadRows(const Texture* texture, GpuCopy& copy, int rows);
+    // Uploads up to rows more rows of the decoder's grey picture of a texture; false when the
+    // decoder has none for it.
+    bool UploadGreyRows(const Texture* texture, GpuCopy& copy, int rows);
     // Uploads pictures the decoder has read, a few megabytes a frame, before they are drawn.
     void UploadAhead();
     SDL_Texture* White();
@@ -106,7 +119,9 @@ private:
     std::shared_ptr<bool> alive_;  // GPU copies held by textures check it before freeing
     std::shared_ptr<Texture> white_;
     std::deque<std::shared_ptr<const Texture>> ahead_;
+    std::deque<std::shared_ptr<const Texture>> aheadGrey_;
     FrameStats stats_;
+    std::vector<DrawCallRecord>* callLog_ = nullptr;
     int normalBlend_ = 0;
     int additiveBlend_ = 0;
 };

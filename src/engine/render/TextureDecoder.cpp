@@ -91,31 +91,20 @@ void TextureDecoder::Hurry(const Texture& texture) {
     std::rotate(place, found, std::next(found));
 }
 
-void TextureDecoder::Reread(const Texture& texture) {
-    if (texture.source_.empty() || !texture.pixels_.empty() || texture.pending_) return;
+void TextureDecoder::PrefetchGrey(const std::shared_ptr<const Texture>& texture) {
+    if (!texture || texture->source_.empty() || texture->greyPending_) return;
     auto pending =
-        std::make_shared<PendingPixels>(texture.source_, texture.width_, texture.height_);
-    texture.pending_ = pending;
+        std::make_shared<PendingPixels>(texture->source_, texture->width_, texture->height_);
+    texture->greyPending_ = pending;
     {
         std::lock_guard lock(mutex_);
-        const auto place =
-            std::find_if(queue_.begin(), queue_.end(), [](const Job& job) { return !job.hurried; });
-        Job job{{}, std::move(pending), queued_++};
-        job.hurried = true;
-        job.again = true;
-        queue_.insert(place, std::move(job));
+        queue_.push_back({texture, std::move(pending), queued_++, true});
         while (workers_.size() < workerCount_) workers_.emplace_back([this] { Run(); });
     }
     wake_.notify_one();
 }
 
-std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
-    std::vector<std::pair<uint64_t, std::weak_ptr<const Texture>>> decoded;
-    {
-        std::lock_guard lock(mutex_);
-        if (decoded_.empty()) return {};
-        decoded.swap(decoded_);
-    }
+std::vector<std::shared_ptr<const Texture>> TextureDecoder::Alive(Decoded& decoded) {
     // Workers side by side may finish out of turn.
     std::sort(decoded.begin(), decoded.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -124,6 +113,26 @@ std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
         if (auto texture = weak.lock()) alive.push_back(std::move(texture));
     }
     return alive;
+}
+
+std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
+    Decoded decoded;
+    {
+        std::lock_guard lock(mutex_);
+        if (decoded_.empty()) return {};
+        decoded.swap(decoded_);
+    }
+    return Alive(decoded);
+}
+
+std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecodedGrey() {
+    Decoded decoded;
+    {
+        std::lock_guard lock(mutex_);
+        if (decodedGrey_.empty()) return {};
+        decoded.swap(decodedGrey_);
+    }
+    return Alive(decoded);
 }
 
 void TextureDecoder::Drain() {
@@ -148,7 +157,7 @@ void TextureDecoder::Run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) return;
-        if (HeldBytes() + decodingBytes_ >= mostHeldBytes_ && !queue_.front().again) {
+        if (HeldBytes() + decodingBytes_ >= mostHeldBytes_) {
             if (busy_ == 0) idle_.notify_all();
             wake_.wait_for(lock, kLookAgain);
             continue;
@@ -160,14 +169,15 @@ void TextureDecoder::Run() {
         decodingBytes_ += bytes;
         lock.unlock();
         // A texture nobody holds any longer is passed by.
-        if ((job.again || !job.texture.expired()) && job.pending->Begin()) {
+        if (!job.texture.expired() && job.pending->Begin()) {
             auto pixels = Texture::ReadPremultiplied(job.pending->file_, job.pending->width_,
                                                      job.pending->height_);
             const bool read = pixels.has_value();
+            if (read && job.grey) Texture::ToGrey(*pixels);
             job.pending->Finish(std::move(pixels));
             lock.lock();
-            if (read && !job.again) {
-                decoded_.emplace_back(job.order, job.texture);
+            if (read) {
+                (job.grey ? decodedGrey_ : decoded_).emplace_back(job.order, job.texture);
                 held_.push_back(std::move(job));
             }
         } else {

@@ -3,7 +3,11 @@
 #include "engine/core/Log.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -36,6 +40,9 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
     if (loading_.valid()) loading_.wait();
     for (auto& [key, font] : open_) TTF_CloseFont(font);
+    for (const Mapping& mapping : mapped_) {
+        if (mapping.data) munmap(mapping.data, mapping.size);
+    }
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -98,63 +105,87 @@ bool FontLibrary::OpenDefaults() {
     return true;
 }
 
+TTF_Font* FontLibrary::OpenFile(size_t face, int pixelSize) {
+    const Mapping& mapping = mapped_[face];
+    if (!mapping.data) return TTF_OpenFont(faces_[face].file.c_str(), pixelSize);
+    SDL_RWops* source = SDL_RWFromConstMem(mapping.data, static_cast<int>(mapping.size));
+    return source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
+}
+
 bool FontLibrary::AddFace(FontFace face) {
-    TTF_Font* probe = TTF_OpenFont(face.file.c_str(), 16);
-    if (!probe) {
-        error_ = fmt::format("cannot open font {}: {}", face.file, TTF_GetError());
-        return false;
+    Mapping mapping;
+    if (const int fd = ::open(face.file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && info.st_size > 0) {
+            void* data =
+                mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) mapping = {data, static_cast<size_t>(info.st_size)};
+        }
+        ::close(fd);
     }
     faces_.push_back(std::move(face));
-    open_[{static_cast<int>(faces_.size() - 1), 16}] = probe;
+    mapped_.push_back(mapping);
+    TTF_Font* probe = OpenFile(faces_.size() - 1, 16);
+    if (!probe) {
+        error_ = fmt::format("cannot open font {}: {}", faces_.back().file, TTF_GetError());
+        if (mapping.data) munmap(mapping.data, mapping.size);
+        faces_.pop_back();
+        mapped_.pop_back();
+        return false;
+    }
+    open_[{static_cast<int>(faces_.size() - 1), 16, 0, GlyphPlain}] = probe;
+    faceOf_.clear();  // a codepoint no face had may be in this one
     return true;
 }
 
-TTF_Font* FontLibrary::Open(int face, int pixelSize) {
+TTF_Font* FontLibrary::Open(int face, int pixelSize, int outline, uint8_t style) {
     if (face < 0 || face >= static_cast<int>(faces_.size())) return nullptr;
-    auto key = std::make_pair(face, pixelSize);
+    const auto key = std::make_tuple(face, pixelSize, outline, style);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(faces_[static_cast<size_t>(face)].file.c_str(), pixelSize);
+    TTF_Font* font = OpenFile(static_cast<size_t>(face), pixelSize);
     if (!font) {
         Log::Error("cannot open font {} at {}: {}", faces_[static_cast<size_t>(face)].file,
                    pixelSize, TTF_GetError());
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (style & GlyphItalic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
     open_[key] = font;
     return font;
 }
 
 int FontLibrary::FaceFor(uint32_t codepoint) {
-    for (int face = 0; face < static_cast<int>(faces_.size()); ++face) {
+    if (auto it = faceOf_.find(codepoint); it != faceOf_.end()) return it->second;
+    int found = -1;
+    for (int face = 0; face < static_cast<int>(faces_.size()) && found < 0; ++face) {
         TTF_Font* font = Open(face, 16);
-        if (font && TTF_GlyphIsProvided32(font, codepoint)) return face;
+        if (font && TTF_GlyphIsProvided32(font, codepoint)) found = face;
     }
-    return -1;
+    return faceOf_[codepoint] = found;
 }
 
 int FontLibrary::Ascent(int pixelSize) {
     TTF_Font* font = Open(0, pixelSize);
-    if (!font) return pixelSize;
-    TTF_SetFontOutline(font, 0);
-    return TTF_FontAscent(font);
+    return font ? TTF_FontAscent(font) : pixelSize;
 }
 
 int FontLibrary::LineHeight(int pixelSize) {
     TTF_Font* font = Open(0, pixelSize);
-    if (!font) return pixelSize;
-    TTF_SetFontOutline(font, 0);
-    return TTF_FontLineSkip(font);
+    return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
 float FontLibrary::Advance(uint32_t codepoint, int pixelSize, uint8_t style) {
+    const uint64_t key = static_cast<uint64_t>(codepoint) << 32 |
+                         static_cast<uint64_t>(static_cast<uint32_t>(pixelSize) & 0xffffff) << 8 |
+                         style;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     const int face = FaceFor(codepoint);
-    TTF_Font* font = face < 0 ? nullptr : Open(face, pixelSize);
+    TTF_Font* font = face < 0 ? nullptr : Open(face, pixelSize, 0, style & GlyphItalic);
     if (!font) return 0.0f;
-    TTF_SetFontStyle(font, (style & GlyphItalic) ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-    TTF_SetFontOutline(font, 0);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
-    return static_cast<float>(advance);
+    return advances_[key] = static_cast<float>(advance);
 }
 
 float FontLibrary::DigitAdvance(int pixelSize, uint8_t style) {
@@ -174,10 +205,9 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
     const GlyphKey key{codepoint, static_cast<uint16_t>(pixelSize), static_cast<uint8_t>(outline),
                        style, static_cast<uint8_t>(face)};
     if (const Glyph* found = Atlas().Find(key)) return found;
-    TTF_Font* font = Open(face, pixelSize);
+    const uint8_t slant = style & GlyphItalic;
+    TTF_Font* font = Open(face, pixelSize, 0, slant);
     if (!font) return nullptr;
-    TTF_SetFontStyle(font, (style & GlyphItalic) ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-    TTF_SetFontOutline(font, 0);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
 
@@ -192,10 +222,10 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
     };
     auto render = [&](int ring) {
         Bitmap out;
-        TTF_SetFontOutline(font, ring);
+        TTF_Font* ringed = ring > 0 ? Open(face, pixelSize, ring, slant) : font;
         SDL_Surface* surface =
-            TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
-        TTF_SetFontOutline(font, 0);
+            ringed ? TTF_RenderGlyph32_Blended(ringed, codepoint, SDL_Color{255, 255, 255, 255})
+                   : nullptr;
         if (!surface) return out;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,7 +49,10 @@ public:
 
     // The first face that has the glyph, or -1.
     int FaceFor(uint32_t codepoint);
-    TTF_Font* Open(int face, int pixelSize);
+    // The face at a size with a ring of outline pixels and a style (GlyphStyle), opened once and
+    // kept with those settings: changing a font's outline or style empties its glyph cache, and
+    // text measured between outlined glyphs would then load every glyph from the file again.
+    TTF_Font* Open(int face, int pixelSize, int outline = 0, uint8_t style = 0);
     // Line metrics of the first face at a size.
     int Ascent(int pixelSize);
     int LineHeight(int pixelSize);
@@ -62,11 +67,23 @@ public:
     GlyphAtlas& Atlas();
 
 private:
+    // A face's file mapped into memory, so that loading a glyph is a memory read rather than a
+    // seek and a read of the file; only the pages touched become resident.
+    struct Mapping {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+    TTF_Font* OpenFile(size_t face, int pixelSize);
     bool OpenDefaults();
 
     std::vector<FontFace> faces_;
-    std::map<std::pair<int, int>, TTF_Font*> open_;  // (face, size)
+    std::vector<Mapping> mapped_;  // one for each face; empty when the file could not be mapped
+    std::map<std::tuple<int, int, int, uint8_t>, TTF_Font*> open_;  // face, size, outline, style
     std::map<std::pair<int, uint8_t>, float> digitAdvance_;
+    // Advances asked before, by codepoint, size and style: a label laid out again (a fading or
+    // counting one, every frame) would otherwise have the font load each glyph once more.
+    std::unordered_map<uint64_t, float> advances_;
+    std::unordered_map<uint32_t, int> faceOf_;  // by codepoint; a face added clears it
     std::unique_ptr<GlyphAtlas> atlas_;
     std::string error_;
     std::future<bool> loading_;
