@@ -289,7 +289,10 @@ void Renderer::UploadGuest(const Texture* guest) {
     // Only the rows changed since the last upload, when the host's texture already holds it.
     const bool rowsOnly = copy->into == slot && guest->dirtyTop_ < guest->dirtyBottom_;
     const int top = rowsOnly ? guest->dirtyTop_ : 0;
-    const int bottom = rowsOnly ? guest->dirtyBottom_ : guest->Height();
+    int bottom = rowsOnly ? guest->dirtyBottom_ : guest->Height();
+    // The rows ever applied are the only ones drawn from, when the guest says so.
+    if (!rowsOnly && guest->drawnOnlyWhereApplied_)
+        bottom = std::clamp(guest->appliedBottom_, 1, guest->Height());
     const int width = guest->Width();
     const SDL_Rect band{0, guest->GpuTop() + top, width, bottom - top};
     SDL_UpdateTexture(slot, &band, guest->Pixels().data() + static_cast<size_t>(top) * width * 4,
