@@ -117,7 +117,7 @@ struct Renderer::GpuCopy {
     uint32_t greyVersion = 0;
     int rows = 0;  // rows of the normal slot uploaded so far, of rowsVersion
     uint32_t rowsVersion = 0;
-    int height = 0;               // rows the slots were made with
+    int height = 0;               // rows the normal slot was made with
     SDL_Texture* into = nullptr;  // a guest's: the host's texture holding its version
     std::weak_ptr<bool> alive;
 
@@ -237,18 +237,18 @@ Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
         copy->alive = alive_;
         texture->gpu_ = copy;
     }
-    if (copy->height != texture->GpuHeight() && (copy->normal || copy->grey)) {
+    if (copy->normal && copy->height != texture->GpuHeight()) {
         // A guest came after the texture was first drawn: made again, taller.
-        if (copy->normal) SDL_DestroyTexture(copy->normal);
-        if (copy->grey) SDL_DestroyTexture(copy->grey);
-        copy->normal = copy->grey = nullptr;
-        copy->version = copy->greyVersion = copy->rowsVersion = 0;
+        SDL_DestroyTexture(copy->normal);
+        copy->normal = nullptr;
+        copy->version = copy->rowsVersion = 0;
     }
-    copy->height = texture->GpuHeight();
+    // Guests draw grey from copies of their own, so the grey slot holds the picture alone.
     SDL_Texture*& slot = grey ? copy->grey : copy->normal;
     if (!slot) {
+        if (!grey) copy->height = texture->GpuHeight();
         slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                 texture->Width(), texture->GpuHeight());
+                                 texture->Width(), grey ? texture->Height() : copy->height);
         if (!slot) {
             Log::Error("cannot make a GPU texture for {}: {}", texture->Name(), SDL_GetError());
             return nullptr;
@@ -394,7 +394,9 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             if (texture != guestUploaded) UploadGuest(texture);
             guestUploaded = texture;
         }
-        if ((guest || (texture && texture->GpuHeight() != texture->Height())) && low <= high) {
+        const bool taller = texture && command.material != Material::Grey &&
+                            texture->GpuHeight() != texture->Height();
+        if ((guest || taller) && low <= high) {
             for (uint32_t v = low; v <= high; ++v) {
                 const glm::vec2 uv = GpuUv(*texture, uv_[v * 2], uv_[v * 2 + 1], guest);
                 uv_[v * 2] = uv.x;
@@ -455,8 +457,9 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             }
         }
         if (page && !plain_.empty()) {
+            const auto [u, v] = *page->WhiteSpot();
             const glm::vec2 white =
-                GpuUv(*page, page->WhiteSpot()->first, page->WhiteSpot()->second, false);
+                first.material == Material::Grey ? glm::vec2(u, v) : GpuUv(*page, u, v, false);
             for (size_t p : plain_) {
                 const DrawCommand& c = commands[p];
                 for (uint32_t k = 0; k < c.indexCount; ++k) {
