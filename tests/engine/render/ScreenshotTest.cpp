@@ -422,10 +422,18 @@ TEST_F(Gallery, AGuestPictureDrawsFromItsHostsTextureInTheHostsCallsAndShowsItsN
     Box("Middle", root, {0, -500}, {200, 200}, Color{1, 1, 1, 1}, bottom);
     Box("Top", root, {0, -500}, {80, 80}, Color{1, 1, 1, 1}, icon);
     Box("Plain", root, {0, 400}, {100, 100}, red);
+    // Grey draws from copies of the picture alone: the host's and the guest's own.
+    Box("GreyHost", root, {-300, 0}, {100, 100}, Color{1, 1, 1, 1}, icon)
+        .SetMaterial(Material::Grey);
+    Box("GreyGuest", root, {300, 0}, {100, 100}, Color{1, 1, 1, 1}, bottom)
+        .SetMaterial(Material::Grey);
 
     Picture shot{renderer->RenderScreenToPicture(*scene, 540, 960)};
     ASSERT_TRUE(shot.texture);
-    EXPECT_EQ(renderer->Stats().drawCalls, 1) << "host, guest and plain colour in one call";
+    EXPECT_EQ(renderer->Stats().drawCalls, 3)
+        << "host, guest and plain colour in one call, and one grey call for each picture";
+    EXPECT_NEAR(Luma(shot.At({-300, 0})), 150.0f / 255, 0.05f) << Show(shot.At({-300, 0}));
+    EXPECT_NEAR(Luma(shot.At({300, 0})), 29.0f / 255, 0.05f) << Show(shot.At({300, 0}));
     EXPECT_TRUE(Near(shot.At({0, -500}), green)) << Show(shot.At({0, -500}));
     EXPECT_TRUE(Near(shot.At({70, -500}), pureBlue)) << Show(shot.At({70, -500}));
     EXPECT_TRUE(Near(shot.At({130, -500}), green)) << Show(shot.At({130, -500}));
