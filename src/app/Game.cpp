@@ -164,6 +164,10 @@ bool Game::Prepare() {
     engine::PrefetchAtlases(run_->Resources(), run_->Service<engine::TextureDecoder>(),
                             {"Shop", "UI", "Elements", "Icons", "Effects", "Customers", "Bars",
                              "Avatar", "Comic", "Guide"});
+    // Then the grey pictures of the pages that open windows draw grey at once: the closed tabs
+    // and locked entries of the main screen and the menu, and the skin shop's first page.
+    engine::PrefetchGrey(run_->Resources(), run_->Service<engine::TextureDecoder>(),
+                         {"Sprites/Icons/icon-menu", "Sprites/Avatar/Shelf_1"});
     return true;
 }
 

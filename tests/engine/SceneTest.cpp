@@ -181,4 +181,19 @@ TEST_F(World, RectChildrenFollowTheirParentsSize) {
     EXPECT_FLOAT_EQ(t.Position().y, 960);
     canvas.Transform().SetSizeDelta({1080, 2000});
     EXPECT_FLOAT_EQ(t.Position().y, 1000);
+
+    // Sizes are kept between changes: one asked before its parent's change, with or without its
+    // position, still follows it, down to a stretched grandchild.
+    SceneObject& fill = scene->CreateObject("Fill", &bar);
+    Transform& f = fill.Transform();
+    f.SetIsRect(true);
+    f.SetAnchorMin({0, 0});
+    f.SetAnchorMax({1, 1});
+    f.SetSizeDelta({-8, -8});
+    EXPECT_FLOAT_EQ(f.Size().x, 1040);
+    canvas.Transform().SetSizeDelta({1200, 2000});
+    EXPECT_FLOAT_EQ(f.Size().x, 1160);
+    EXPECT_FLOAT_EQ(t.Size().x, 1168);
+    t.SetSizeDelta({-32, 200});
+    EXPECT_FLOAT_EQ(f.Size().y, 192);
 }

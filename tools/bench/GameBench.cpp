@@ -166,12 +166,13 @@ struct Worst {
 class GameChild {
 public:
     GameChild(double since, int frames, bool trace, std::string dataDir, bool crowdOnly = false,
-              bool calls = false)
+              bool calls = false, bool windowsOnly = false)
         : since_(since),
           frames_(frames),
           trace_(trace),
           crowdOnly_(crowdOnly),
           calls_(calls),
+          windowsOnly_(windowsOnly),
           dataDir_(std::move(dataDir)) {}
 
     // A new game in the data folder: start-up with the comic intro, every tutorial finished, and
@@ -228,6 +229,15 @@ public:
         }
         if (calls_) {
             PrintCalls();
+            return 0;
+        }
+        if (windowsOnly_) {
+            // As many drawn frames as the figures before it would draw, then the windows.
+            for (int i = 0; i < frames_; ++i) DrawnFrame();
+            Windows();
+            Report("peakMb", PeakMb());
+            Report("errors", play.Errors());
+            play.GetGame().Quit();
             return 0;
         }
         Frames();
@@ -449,6 +459,7 @@ private:
     bool trace_;
     bool crowdOnly_;
     bool calls_;
+    bool windowsOnly_;
     std::string dataDir_;
     playtest::Playtest* play_ = nullptr;
     double firstFrameMs_ = -1;
@@ -596,8 +607,9 @@ int main(int argc, char** argv) {
     std::string child;
     double since = 0;
     bool trace = false;  // the child game only: the call stacks of one quiet frame's allocations
-    bool crowdOnly = false;  // the child game only: stop after the late-game screen's figures
-    bool calls = false;      // the child game only: the late-game screen's draw calls, by page
+    bool crowdOnly = false;    // the child game only: stop after the late-game screen's figures
+    bool calls = false;        // the child game only: the late-game screen's draw calls, by page
+    bool windowsOnly = false;  // the child game only: the late-game screen, then the windows
     std::string dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -613,6 +625,8 @@ int main(int argc, char** argv) {
             crowdOnly = true;
         } else if (arg == "--calls") {
             calls = true;
+        } else if (arg == "--windows-only") {
+            windowsOnly = true;
         } else if (arg == "--since" && i + 1 < argc) {
             since = std::stod(argv[++i]);
         } else {
@@ -621,7 +635,8 @@ int main(int argc, char** argv) {
         }
     }
     if (child == "bare") return BareChild(since, frames);
-    if (child == "game") return GameChild(since, frames, trace, dataDir, crowdOnly, calls).Run();
+    if (child == "game")
+        return GameChild(since, frames, trace, dataDir, crowdOnly, calls, windowsOnly).Run();
     if (child == "new-game") return GameChild(since, frames, false, dataDir).NewGame();
     return Parent(frames);
 }

@@ -44,18 +44,32 @@ void DrawList::AddQuad(const glm::vec2 corners[4], const UvRect& uv, uint32_t co
     commands_.back().indexCount += 6;
 }
 
-void DrawList::AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha) {
-    const auto first = static_cast<uint32_t>(vertices_.size());
+void PlaceMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha,
+               std::vector<DrawVertex>& out) {
     const glm::vec2 right(matrix[0]);
     const glm::vec2 up(matrix[1]);
     const glm::vec2 origin(matrix[3]);
-    for (const MeshVertex& v : mesh.vertices) {
+    out.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
         const glm::vec2 world = origin + right * v.position.x + up * v.position.y;
-        vertices_.push_back(
-            {world, v.color.WithAlpha(v.color.a * alpha).PremultipliedRgba(), v.uv});
+        out[i] = {world, v.color.WithAlpha(v.color.a * alpha).PremultipliedRgba(), v.uv};
     }
-    for (uint32_t index : mesh.indices) indices_.push_back(first + index);
-    commands_.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
+}
+
+void DrawList::AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha) {
+    PlaceMesh(mesh, matrix, alpha, placed_);
+    AddPlaced(placed_, mesh.indices);
+}
+
+void DrawList::AddPlaced(const std::vector<DrawVertex>& vertices,
+                         const std::vector<uint32_t>& indices) {
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    const size_t at = indices_.size();
+    indices_.resize(at + indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) indices_[at + i] = first + indices[i];
+    commands_.back().indexCount += static_cast<uint32_t>(indices.size());
 }
 
 void DrawList::Sort() {

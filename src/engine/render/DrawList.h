@@ -42,6 +42,10 @@ struct DrawCommand {
     uint32_t indexCount = 0;
 };
 
+// A mesh's vertices in world space with their colours packed, as a draw list holds them.
+void PlaceMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha,
+               std::vector<DrawVertex>& out);
+
 class DrawList {
 public:
     void Clear();
@@ -57,6 +61,8 @@ public:
     void AddQuad(const glm::vec2 corners[4], const UvRect& uv, uint32_t color);
     // A mesh in local space placed by matrix; every colour is multiplied by tint and alpha.
     void AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha);
+    // Vertices placed already (PlaceMesh), with the mesh's indices.
+    void AddPlaced(const std::vector<DrawVertex>& vertices, const std::vector<uint32_t>& indices);
     // Raw access for callers that write their own geometry (debug GUI).
     uint32_t AddVertex(const DrawVertex& vertex);
     void AddIndex(uint32_t index);
@@ -75,6 +81,7 @@ private:
     std::vector<uint32_t> indices_;
     std::vector<DrawCommand> commands_;
     std::vector<Rect> clips_{Rect{}};
+    std::vector<DrawVertex> placed_;  // AddMesh's scratch
 };
 
 }  // namespace engine

@@ -203,6 +203,13 @@ void PrefetchAtlases(Assets& assets, TextureDecoder& decoder,
     }
 }
 
+void PrefetchGrey(Assets& assets, TextureDecoder& decoder,
+                  std::initializer_list<std::string_view> sprites) {
+    for (std::string_view path : sprites) {
+        if (auto sprite = assets.Load<Sprite>(path)) decoder.PrefetchGrey(sprite->texture);
+    }
+}
+
 void RegisterRenderAssets(Assets& assets) {
     assets.SetLoader<Texture>(
         [](Assets& assets, std::string_view path) -> std::shared_ptr<const Texture> {

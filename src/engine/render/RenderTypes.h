@@ -19,5 +19,10 @@ void RegisterRenderAssets(Assets& assets);
 // then the other folders' ("UI" is "Atlas/UI").
 void PrefetchAtlases(Assets& assets, TextureDecoder& decoder,
                      std::initializer_list<std::string_view> first);
+// Has the decoder make the grey pictures of the atlas pages of these sprites ahead of their first
+// grey draw ("Sprites/Avatar/Shelf_1"). Each is as large as its page, on the GPU for the rest of
+// the run, so only pages a screen is known to draw grey are named.
+void PrefetchGrey(Assets& assets, TextureDecoder& decoder,
+                  std::initializer_list<std::string_view> sprites);
 
 }  // namespace engine

@@ -64,35 +64,55 @@ struct WalkState {
     uint16_t clip = 0;
 };
 
-void DrawTree(SceneObject& object, WalkState state, DrawList& list, uint32_t& sequence) {
+// The walk below a root canvas. Components are told apart by their draw role: this runs for
+// every component under every canvas each frame, where type tests cost more than the drawing.
+void DrawTree(SceneObject& object, WalkState state, DrawList& list, uint32_t& sequence,
+              bool root = false) {
     if (!object.ActiveInHierarchy()) return;
     Graphic* graphic = nullptr;
     const RectMask* mask = nullptr;
+    bool hidden = false;
     for (const auto& component : object.Components()) {
         Component* c = component.get();
-        if (!c->Alive() || !c->Enabled()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-            if (canvas->OverrideSorting() || canvas->IsRoot()) {
-                state.layer = canvas->SortingLayer();
-                state.order = canvas->SortingOrder();
+        if (c->DrawRole() == DrawRole::None || !c->Alive() || !c->Enabled()) continue;
+        switch (c->DrawRole()) {
+            case DrawRole::Canvas: {
+                // Below the root an enabled canvas always lies above, so only the root and
+                // canvases that override sorting set the order.
+                const auto* canvas = static_cast<const Canvas*>(c);
+                if (canvas->OverrideSorting() || root) {
+                    state.layer = canvas->SortingLayer();
+                    state.order = canvas->SortingOrder();
+                }
+                break;
             }
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-            const float own = std::clamp(group->Alpha(), 0.0f, 1.0f);
-            state.alpha = group->IgnoreParentGroups() ? own : state.alpha * own;
-        } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-            if (!graphic) graphic = g;
-        } else if (auto* m = dynamic_cast<RectMask*>(c)) {
-            mask = m;
+            case DrawRole::CanvasGroup: {
+                const auto* group = static_cast<const CanvasGroup*>(c);
+                const float own = std::clamp(group->Alpha(), 0.0f, 1.0f);
+                state.alpha = group->IgnoreParentGroups() ? own : state.alpha * own;
+                break;
+            }
+            case DrawRole::Graphic:
+                if (!graphic) graphic = static_cast<Graphic*>(c);
+                break;
+            case DrawRole::RectMask:
+                mask = static_cast<const RectMask*>(c);
+                hidden = false;
+                break;
+            case DrawRole::Mask:
+                mask = static_cast<const RectMask*>(c);
+                hidden = !static_cast<const Mask*>(c)->ShowMaskGraphic();
+                break;
+            default:
+                break;
         }
     }
-    const auto* fullMask = dynamic_cast<const Mask*>(mask);
-    const bool hidden = fullMask && !fullMask->ShowMaskGraphic();
     if (graphic && !hidden && state.alpha > 0.0f) {
         const Mesh& mesh = graphic->GetMesh();
         if (!mesh.Empty()) {
             list.BeginCommand(SortKey{state.layer, state.order, 0.0f, sequence++},
                               graphic->MainTexture(), graphic->Material(), state.clip);
-            list.AddMesh(mesh, object.Transform().WorldMatrix(), state.alpha);
+            list.AddPlaced(graphic->PlacedVertices(state.alpha), mesh.indices);
         }
     }
     if (mask) {
@@ -115,7 +135,9 @@ struct Renderer::GpuCopy {
     SDL_Texture* grey = nullptr;
     uint32_t version = 0;  // of the picture wholly on the GPU
     uint32_t greyVersion = 0;
-    int rows = 0;  // rows of the normal slot uploaded so far, of rowsVersion
+    std::vector<uint8_t> greyPixels;  // the decoder's grey picture while it goes up in slices
+    int greyRows = 0;                 // of greyPixels uploaded so far
+    int rows = 0;                     // rows of the normal slot uploaded so far, of rowsVersion
     uint32_t rowsVersion = 0;
     int height = 0;               // rows the normal slot was made with
     SDL_Texture* into = nullptr;  // a guest's: the host's texture holding its version
@@ -169,7 +191,7 @@ void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
         if (!wanted) continue;
         WalkState state;
         state.alpha = CanvasGroup::StateOf(canvas->Object()).alpha;
-        DrawTree(canvas->Object(), state, list, sequence);
+        DrawTree(canvas->Object(), state, list, sequence, true);
     }
     list.Sort();
 }
@@ -188,19 +210,15 @@ SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
                                       ? SDL_ScaleModeLinear
                                       : SDL_ScaleModeNearest);
     if (grey) {
-        // Luminance of premultiplied colour stays premultiplied.
-        const std::vector<uint8_t>& pixels = texture->Pixels();
-        std::vector<uint8_t> out(pixels.size());
-        for (size_t i = 0; i < pixels.size(); i += 4) {
-            const auto y = static_cast<uint8_t>(
-                (pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29 + 128) >> 8);
-            out[i] = out[i + 1] = out[i + 2] = y;
-            out[i + 3] = pixels[i + 3];
+        // The decoder's grey picture when it has made one (whatever of it is not up yet goes up
+        // now), else the page's own pixels greyed here.
+        if (!UploadGreyRows(texture, *copy, texture->Height())) {
+            std::vector<uint8_t> out = texture->Pixels();
+            Texture::ToGrey(out);
+            SDL_UpdateTexture(slot, nullptr, out.data(), texture->Width() * 4);
+            copy->greyVersion = texture->Version();
+            texture->ReleasePixels();
         }
-        const SDL_Rect picture{0, 0, texture->Width(), texture->Height()};
-        SDL_UpdateTexture(slot, &picture, out.data(), texture->Width() * 4);
-        copy->greyVersion = texture->Version();
-        texture->ReleasePixels();
     } else if (copy->version == 0 && texture->drawnOnlyWhereApplied_ &&
                texture->appliedBottom_ < texture->Height()) {
         // The rows ever applied are the only ones drawn from.
@@ -254,8 +272,36 @@ Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(slot, static_cast<SDL_BlendMode>(normalBlend_));
+        // Set here too, since a slot filled ahead of its first draw is not seen by Upload.
+        SDL_SetTextureScaleMode(slot, texture->Filter() == TextureFilter::Linear
+                                          ? SDL_ScaleModeLinear
+                                          : SDL_ScaleModeNearest);
     }
     return copy.get();
+}
+
+bool Renderer::UploadGreyRows(const Texture* texture, GpuCopy& copy, int rows) {
+    if (copy.greyPixels.empty()) {
+        if (!texture->greyPending_) return false;
+        std::optional<std::vector<uint8_t>> pixels = texture->greyPending_->Take();
+        texture->greyPending_.reset();
+        // A page painted since it was queued no longer shows what its file holds.
+        if (!pixels || texture->source_.empty()) return false;
+        copy.greyPixels = std::move(*pixels);
+        copy.greyRows = 0;
+    }
+    const int width = texture->Width();
+    const int count = std::clamp(rows, 1, texture->Height() - copy.greyRows);
+    const SDL_Rect band{0, copy.greyRows, width, count};
+    SDL_UpdateTexture(copy.grey, &band,
+                      copy.greyPixels.data() + static_cast<size_t>(copy.greyRows) * width * 4,
+                      width * 4);
+    copy.greyRows += count;
+    if (copy.greyRows >= texture->Height()) {
+        copy.greyVersion = texture->Version();
+        std::vector<uint8_t>().swap(copy.greyPixels);
+    }
+    return true;
 }
 
 bool Renderer::UploadRows(const Texture* texture, GpuCopy& copy, int rows) {
@@ -324,6 +370,29 @@ void Renderer::UploadAhead() {
         const int before = copy->rowsVersion == texture->Version() ? copy->rows : 0;
         if (UploadRows(texture, *copy, rows)) ahead_.pop_front();
         const size_t spent = static_cast<size_t>(copy->rows - before) * rowBytes;
+        budget = spent >= budget ? 0 : budget - spent;
+    }
+    // Then the grey pictures of the pages drawn grey, in what is left of the frame's bytes.
+    if (auto* decoder = Runtime::Current().FindService<TextureDecoder>()) {
+        for (auto& texture : decoder->TakeDecodedGrey()) aheadGrey_.push_back(std::move(texture));
+    }
+    while (!aheadGrey_.empty() && budget > 0) {
+        const Texture* texture = aheadGrey_.front().get();
+        GpuCopy* copy = CopyOf(texture, true);
+        if (!copy || copy->greyVersion == texture->Version()) {
+            aheadGrey_.pop_front();
+            continue;
+        }
+        const size_t rowBytes = static_cast<size_t>(texture->Width()) * 4;
+        const int rows = static_cast<int>(std::max<size_t>(1, budget / rowBytes));
+        const int before = copy->greyPixels.empty() ? 0 : copy->greyRows;
+        if (!UploadGreyRows(texture, *copy, rows)) {
+            aheadGrey_.pop_front();
+            continue;
+        }
+        const int after = copy->greyPixels.empty() ? texture->Height() : copy->greyRows;
+        if (copy->greyVersion == texture->Version()) aheadGrey_.pop_front();
+        const size_t spent = static_cast<size_t>(after - before) * rowBytes;
         budget = spent >= budget ? 0 : budget - spent;
     }
 }
@@ -417,9 +486,15 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
     for (size_t i = 0; i < count; ++i) {
         if (taken_[i]) continue;
         const DrawCommand& first = commands[i];
+        uint32_t lowest = UINT32_MAX;
+        uint32_t highest = 0;
         auto append = [&](const DrawCommand& c) {
-            for (uint32_t k = 0; k < c.indexCount; ++k)
-                batchIndices_.push_back(static_cast<int>(indices[c.firstIndex + k]));
+            for (uint32_t k = 0; k < c.indexCount; ++k) {
+                const uint32_t v = indices[c.firstIndex + k];
+                lowest = std::min(lowest, v);
+                highest = std::max(highest, v);
+                batchIndices_.push_back(static_cast<int>(v));
+            }
         };
         batchIndices_.clear();
         blockers_.clear();
@@ -488,12 +563,16 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         SDL_SetTextureBlendMode(
             texture, static_cast<SDL_BlendMode>(
                          first.material == Material::Additive ? additiveBlend_ : normalBlend_));
-        const auto* base = reinterpret_cast<const uint8_t*>(vertices.data());
+        // SDL checks every vertex it is given, so a call gets only the span its indices use,
+        // not the whole frame's vertices.
+        for (int& index : batchIndices_) index -= static_cast<int>(lowest);
+        const auto* base = reinterpret_cast<const uint8_t*>(vertices.data() + lowest);
         SDL_RenderGeometryRaw(
-            renderer_, texture, xy_.data(), 2 * sizeof(float),
+            renderer_, texture, xy_.data() + lowest * 2, 2 * sizeof(float),
             reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, color)),
-            sizeof(DrawVertex), uv_.data(), 2 * sizeof(float), static_cast<int>(vertices.size()),
-            batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int));
+            sizeof(DrawVertex), uv_.data() + lowest * 2, 2 * sizeof(float),
+            static_cast<int>(highest - lowest + 1), batchIndices_.data(),
+            static_cast<int>(batchIndices_.size()), sizeof(int));
         ++stats_.drawCalls;
         if (callLog_) callLog_->push_back({page, first.material, first.clip, joined, first.key});
     }

@@ -97,6 +97,9 @@ private:
     GpuCopy* CopyOf(const Texture* texture, bool grey);
     // Uploads up to rows more rows of a texture's picture; true once all of it is on the GPU.
     bool UploadRows(const Texture* texture, GpuCopy& copy, int rows);
+    // Uploads up to rows more rows of the decoder's grey picture of a texture; false when the
+    // decoder has none for it.
+    bool UploadGreyRows(const Texture* texture, GpuCopy& copy, int rows);
     // Brings a guest's rows of its host's GPU texture up to date, the host's picture first.
     void UploadGuest(const Texture* guest);
     // Uploads pictures the decoder has read, a few megabytes a frame, before they are drawn.
@@ -119,6 +122,7 @@ private:
     std::shared_ptr<bool> alive_;  // GPU copies held by textures check it before freeing
     std::shared_ptr<Texture> white_;
     std::deque<std::shared_ptr<const Texture>> ahead_;
+    std::deque<std::shared_ptr<const Texture>> aheadGrey_;
     FrameStats stats_;
     std::vector<DrawCallRecord>* callLog_ = nullptr;
     int normalBlend_ = 0;

@@ -255,6 +255,14 @@ void Texture::Restore() const {
     }
 }
 
+void Texture::ToGrey(std::vector<uint8_t>& pixels) {
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const auto y = static_cast<uint8_t>(
+            (pixels[i] * 77 + pixels[i + 1] * 150 + pixels[i + 2] * 29 + 128) >> 8);
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = y;
+    }
+}
+
 void Texture::ReleasePixels() const {
     if (source_.empty()) return;
     std::vector<uint8_t>().swap(pixels_);

@@ -106,6 +106,9 @@ public:
     bool SavePng(const std::filesystem::path& file) const;
     // Straight RGBA8 bytes, top row first (for PNG writing and pixel checks).
     std::vector<uint8_t> StraightRgba() const;
+    // Turns premultiplied RGBA8 bytes into their grey picture (Material::Grey): the luminance of
+    // premultiplied colour, which stays premultiplied. Safe from any thread.
+    static void ToGrey(std::vector<uint8_t>& pixels);
 
 private:
     friend class Renderer;
@@ -140,6 +143,8 @@ private:
     std::filesystem::path source_;  // the file the pixels came from, while never painted
     // The decoder's result for a texture handed to it and not yet read.
     mutable std::shared_ptr<PendingPixels> pending_;
+    // The decoder's grey picture of a page that is drawn grey, until the renderer has it.
+    mutable std::shared_ptr<PendingPixels> greyPending_;
     // The renderer's GPU copy; freed with the texture.
     mutable std::shared_ptr<void> gpu_;
 };

@@ -77,13 +77,20 @@ void TextureDecoder::Prefetch(const std::shared_ptr<const Texture>& texture) {
     wake_.notify_one();
 }
 
-std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
-    std::vector<std::pair<uint64_t, std::weak_ptr<const Texture>>> decoded;
+void TextureDecoder::PrefetchGrey(const std::shared_ptr<const Texture>& texture) {
+    if (!texture || texture->source_.empty() || texture->greyPending_) return;
+    auto pending =
+        std::make_shared<PendingPixels>(texture->source_, texture->width_, texture->height_);
+    texture->greyPending_ = pending;
     {
         std::lock_guard lock(mutex_);
-        if (decoded_.empty()) return {};
-        decoded.swap(decoded_);
+        queue_.push_back({texture, std::move(pending), queued_++, true});
+        while (workers_.size() < workerCount_) workers_.emplace_back([this] { Run(); });
     }
+    wake_.notify_one();
+}
+
+std::vector<std::shared_ptr<const Texture>> TextureDecoder::Alive(Decoded& decoded) {
     // Workers side by side may finish out of turn.
     std::sort(decoded.begin(), decoded.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -92,6 +99,26 @@ std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
         if (auto texture = weak.lock()) alive.push_back(std::move(texture));
     }
     return alive;
+}
+
+std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
+    Decoded decoded;
+    {
+        std::lock_guard lock(mutex_);
+        if (decoded_.empty()) return {};
+        decoded.swap(decoded_);
+    }
+    return Alive(decoded);
+}
+
+std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecodedGrey() {
+    Decoded decoded;
+    {
+        std::lock_guard lock(mutex_);
+        if (decodedGrey_.empty()) return {};
+        decoded.swap(decodedGrey_);
+    }
+    return Alive(decoded);
 }
 
 void TextureDecoder::Drain() {
@@ -132,10 +159,11 @@ void TextureDecoder::Run() {
             auto pixels = Texture::ReadPremultiplied(job.pending->file_, job.pending->width_,
                                                      job.pending->height_);
             const bool read = pixels.has_value();
+            if (read && job.grey) Texture::ToGrey(*pixels);
             job.pending->Finish(std::move(pixels));
             lock.lock();
             if (read) {
-                decoded_.emplace_back(job.order, job.texture);
+                (job.grey ? decodedGrey_ : decoded_).emplace_back(job.order, job.texture);
                 held_.push_back(std::move(job));
             }
         } else {

@@ -9,6 +9,8 @@
 // the worker has not reached it. Decoded pictures that nobody has taken are held up to a limit,
 // past which the worker waits, so that a run that never draws (the playtest) does not hold every
 // page. The renderer takes the decoded ones each frame and uploads them ahead of their first use.
+// A page that is drawn grey can have its grey picture made the same way, so that the first grey
+// draw finds it on the GPU instead of reading and converting the page in the frame.
 #pragma once
 
 #include <algorithm>
@@ -72,9 +74,14 @@ public:
 
     // Queues a texture read from a file and never drawn; others are left alone.
     void Prefetch(const std::shared_ptr<const Texture>& texture);
+    // Queues the grey picture of a texture read from a file (Material::Grey), made from the file
+    // on the worker; once for each texture.
+    void PrefetchGrey(const std::shared_ptr<const Texture>& texture);
     // The textures decoded since the last call, in the order they were queued (main thread).
     std::vector<std::shared_ptr<const Texture>> TakeDecoded();
-    // Waits until the workers have been through everything queued so far, or wait on the limit
+    // The same for the grey pictures.
+    std::vector<std::shared_ptr<const Texture>> TakeDecodedGrey();
+    // Waits until the workers have been through everything queued so far, or waits on the limit
     // (tests, benchmarks).
     void Drain();
 
@@ -83,8 +90,13 @@ private:
         std::weak_ptr<const Texture> texture;
         std::shared_ptr<PendingPixels> pending;
         uint64_t order = 0;
+        bool grey = false;
         size_t Bytes() const;
     };
+    // Decoded textures with the order they were queued in.
+    using Decoded = std::vector<std::pair<uint64_t, std::weak_ptr<const Texture>>>;
+    // The textures still alive, in the order they were queued.
+    static std::vector<std::shared_ptr<const Texture>> Alive(Decoded& decoded);
 
     void Run();
     // Decoded pictures not taken yet of textures still alive, in bytes; the caller holds mutex_.
@@ -97,7 +109,8 @@ private:
     std::condition_variable idle_;
     std::deque<Job> queue_;
     std::vector<Job> held_;
-    std::vector<std::pair<uint64_t, std::weak_ptr<const Texture>>> decoded_;
+    Decoded decoded_;
+    Decoded decodedGrey_;
     uint64_t queued_ = 0;
     unsigned busy_ = 0;
     size_t decodingBytes_ = 0;  // pictures being read now count against the limit too

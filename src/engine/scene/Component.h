@@ -24,6 +24,11 @@ enum Hooks : uint32_t {
     HookQuit = 1u << 5,
 };
 
+// What the renderer's walk of a canvas does with a component. The drawing classes give
+// themselves their role when they are made, so that the walk, which meets every component under
+// every canvas each frame, tells them apart without a type test.
+enum class DrawRole : uint8_t { None, Canvas, CanvasGroup, Graphic, RectMask, Mask, MeshEffect };
+
 class Component : public engine::Object {
 public:
     Component() = default;
@@ -56,6 +61,7 @@ public:
     bool Call(std::string_view method, const Args& args = {});
 
     uint32_t HookMask() const { return hooks_; }
+    engine::DrawRole DrawRole() const { return drawRole_; }
 
     // Life cycle, in order, called by the scene only. Overrides stay public so that the scene can
     // tell which hooks a class has; see HooksOf. OnCreate runs once, when the object first becomes
@@ -72,6 +78,9 @@ public:
     virtual void OnPause(bool paused) { (void)paused; }
     virtual void OnQuit() {}
 
+protected:
+    void SetDrawRole(engine::DrawRole role) { drawRole_ = role; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -81,6 +90,7 @@ private:
 
     SceneObject* object_ = nullptr;
     uint32_t hooks_ = 0;
+    engine::DrawRole drawRole_ = engine::DrawRole::None;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -129,11 +129,14 @@ void Transform::SetSizeDelta(glm::vec2 value) {
 }
 
 Rect Transform::LocalRect() const {
-    glm::vec2 size = sizeDelta_;
-    const Transform* parent = Parent();
-    if (isRect_ && parent && parent->isRect_)
-        size += parent->LocalRect().Size() * (anchorMax_ - anchorMin_);
-    return Rect{-size * pivot_, size * (glm::vec2(1.0f) - pivot_)};
+    if (sizeDirty_) {
+        size_ = sizeDelta_;
+        const Transform* parent = Parent();
+        if (isRect_ && parent && parent->isRect_)
+            size_ += parent->LocalRect().Size() * (anchorMax_ - anchorMin_);
+        sizeDirty_ = false;
+    }
+    return Rect{-size_ * pivot_, size_ * (glm::vec2(1.0f) - pivot_)};
 }
 
 void Transform::SetSize(glm::vec2 size) {
@@ -222,8 +225,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 void Transform::Invalidate() {
-    if (dirty_) return;  // everything below is dirty already
+    // What is worked out from above is worked out after what is above, so when both are stale
+    // here they are stale everywhere below.
+    if (dirty_ && sizeDirty_) return;
     dirty_ = true;
+    sizeDirty_ = true;
     for (SceneObject* child : owner_.Children()) child->Transform().Invalidate();
 }
 

@@ -104,6 +104,10 @@ private:
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
     mutable glm::mat4 world_{1.0f};
+    // The rectangle's size, kept like the world matrix until something above or here moves:
+    // a stretched rectangle's size comes from every rectangle above it.
+    mutable glm::vec2 size_{0.0f};
+    mutable bool sizeDirty_ = true;
     mutable bool dirty_ = true;
     mutable uint32_t version_ = 0;
 };

@@ -127,6 +127,7 @@ bool FontLibrary::AddFace(FontFace face) {
         return false;
     }
     open_[{static_cast<int>(faces_.size() - 1), 16, 0, GlyphPlain}] = probe;
+    faceOf_.clear();  // a codepoint no face had may be in this one
     return true;
 }
 
@@ -148,11 +149,13 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize, int outline, uint8_t style)
 }
 
 int FontLibrary::FaceFor(uint32_t codepoint) {
-    for (int face = 0; face < static_cast<int>(faces_.size()); ++face) {
+    if (auto it = faceOf_.find(codepoint); it != faceOf_.end()) return it->second;
+    int found = -1;
+    for (int face = 0; face < static_cast<int>(faces_.size()) && found < 0; ++face) {
         TTF_Font* font = Open(face, 16);
-        if (font && TTF_GlyphIsProvided32(font, codepoint)) return face;
+        if (font && TTF_GlyphIsProvided32(font, codepoint)) found = face;
     }
-    return -1;
+    return faceOf_[codepoint] = found;
 }
 
 int FontLibrary::Ascent(int pixelSize) {
@@ -166,12 +169,16 @@ int FontLibrary::LineHeight(int pixelSize) {
 }
 
 float FontLibrary::Advance(uint32_t codepoint, int pixelSize, uint8_t style) {
+    const uint64_t key = static_cast<uint64_t>(codepoint) << 32 |
+                         static_cast<uint64_t>(static_cast<uint32_t>(pixelSize) & 0xffffff) << 8 |
+                         style;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     const int face = FaceFor(codepoint);
     TTF_Font* font = face < 0 ? nullptr : Open(face, pixelSize, 0, style & GlyphItalic);
     if (!font) return 0.0f;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
-    return static_cast<float>(advance);
+    return advances_[key] = static_cast<float>(advance);
 }
 
 float FontLibrary::DigitAdvance(int pixelSize, uint8_t style) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,10 @@ private:
     std::vector<Mapping> mapped_;  // one for each face; empty when the file could not be mapped
     std::map<std::tuple<int, int, int, uint8_t>, TTF_Font*> open_;  // face, size, outline, style
     std::map<std::pair<int, uint8_t>, float> digitAdvance_;
+    // Advances asked before, by codepoint, size and style: a label laid out again (a fading or
+    // counting one, every frame) would otherwise have the font load each glyph once more.
+    std::unordered_map<uint64_t, float> advances_;
+    std::unordered_map<uint32_t, int> faceOf_;  // by codepoint; a face added clears it
     GlyphAtlas atlas_;
     std::string error_;
     std::future<bool> loading_;

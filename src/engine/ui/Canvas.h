@@ -17,6 +17,7 @@ enum class CanvasMode { Overlay, World };
 
 class Canvas : public Component {
 public:
+    Canvas() { SetDrawRole(engine::DrawRole::Canvas); }
     static void Describe(Type<Canvas>& type);
 
     CanvasMode Mode() const { return mode_; }

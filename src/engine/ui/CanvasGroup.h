@@ -18,6 +18,7 @@ struct GroupState {
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { SetDrawRole(engine::DrawRole::CanvasGroup); }
     static void Describe(Type<CanvasGroup>& type);
 
     float Alpha() const { return alpha_; }

@@ -26,11 +26,27 @@ const Mesh& Graphic::GetMesh() {
     BuildMesh(mesh_);
     for (const auto& component : Object().Components()) {
         if (!component->Alive() || !component->Enabled()) continue;
-        if (auto* effect = dynamic_cast<MeshEffect*>(component.get())) effect->ModifyMesh(mesh_);
+        if (component->DrawRole() == DrawRole::MeshEffect) {
+            static_cast<MeshEffect*>(component.get())->ModifyMesh(mesh_);
+        }
     }
     dirty_ = false;
     builtSize_ = size;
+    ++meshVersion_;
     return mesh_;
+}
+
+const std::vector<DrawVertex>& Graphic::PlacedVertices(float alpha) {
+    const Mesh& mesh = GetMesh();
+    const glm::mat4& matrix = Transform().WorldMatrix();
+    const uint32_t transform = Transform().Version();
+    if (placedMesh_ != meshVersion_ || placedTransform_ != transform || placedAlpha_ != alpha) {
+        PlaceMesh(mesh, matrix, alpha, placed_);
+        placedMesh_ = meshVersion_;
+        placedTransform_ = transform;
+        placedAlpha_ = alpha;
+    }
+    return placed_;
 }
 
 Canvas* Graphic::OwnerCanvas() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
@@ -20,6 +21,7 @@ class Texture;
 
 class Graphic : public Component {
 public:
+    Graphic() { SetDrawRole(engine::DrawRole::Graphic); }
     static void Describe(Type<Graphic>& type);
 
     const engine::Color& Color() const { return color_; }
@@ -35,6 +37,10 @@ public:
     void SetDirty() { dirty_ = true; }
     // The mesh with mesh effects applied, rebuilt when needed.
     const Mesh& GetMesh();
+    // The mesh placed in the world as the renderer draws it, with the canvas groups' alpha. It
+    // is kept while the mesh, the world matrix and the alpha stay the same, which for most of a
+    // screen is every frame.
+    const std::vector<DrawVertex>& PlacedVertices(float alpha);
     // The texture the mesh samples; nullptr draws plain colour.
     virtual const Texture* MainTexture() const { return nullptr; }
 
@@ -63,11 +69,17 @@ private:
     bool dirty_ = true;
     glm::vec2 builtSize_{-1.0f};
     Mesh mesh_;
+    uint32_t meshVersion_ = 0;  // counts the builds of mesh_
+    std::vector<DrawVertex> placed_;
+    uint32_t placedMesh_ = 0;       // meshVersion_ that placed_ was made of
+    uint32_t placedTransform_ = 0;  // the transform's version then
+    float placedAlpha_ = -1.0f;
 };
 
 // Changes a graphic's mesh after it is built (outlines, shadows). Applied in component order.
 class MeshEffect : public Component {
 public:
+    MeshEffect() { SetDrawRole(engine::DrawRole::MeshEffect); }
     static void Describe(Type<MeshEffect>& type);
     virtual void ModifyMesh(Mesh& mesh) = 0;
 

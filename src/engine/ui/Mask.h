@@ -12,6 +12,7 @@ class Type;
 
 class RectMask : public Component {
 public:
+    RectMask() { SetDrawRole(engine::DrawRole::RectMask); }
     static void Describe(Type<RectMask>& type);
     // The clip in world space.
     Rect WorldClip() const;
@@ -20,6 +21,7 @@ public:
 // A mask that may also hide its own graphic (showMaskGraphic false).
 class Mask : public RectMask {
 public:
+    Mask() { SetDrawRole(engine::DrawRole::Mask); }
     static void Describe(Type<Mask>& type);
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool show) { showMaskGraphic_ = show; }

@@ -2,6 +2,7 @@
 
 #include "services/core/Backends.h"
 
+#include "engine/Runtime.h"
 #include "engine/core/DesignSize.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -66,6 +67,15 @@ bool SaveTexture(const engine::Texture& picture, const std::string& path, const 
     if (!WritePng(picture, std::filesystem::path(path) / name)) return false;
     engine::Log::Info("保存texture: {}", path);
     return true;
+}
+
+engine::Task<bool> SaveTextureInBackground(const engine::Texture& picture, const std::string& path,
+                                           const std::string& name) {
+    auto copy =
+        std::make_shared<engine::Texture>(picture.Width(), picture.Height(), picture.Name());
+    copy->MutablePixels() = picture.Pixels();
+    return engine::RunOnWorker(engine::Runtime::Current().MainQueue(),
+                               [copy, path, name] { return SaveTexture(*copy, path, name); });
 }
 
 void TextureCombin(engine::Texture& src, const engine::Texture& tex, int x, int y) {

@@ -5,6 +5,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/time/Routine.h"
+#include "engine/time/Task.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,10 @@ std::shared_ptr<engine::Texture> CaptureCamera(const engine::Camera& camera, Cap
 // Writes the picture as PNG to name inside folder path, making the folder. Nothing for an empty
 // path. False, logged, when it cannot be written.
 bool SaveTexture(const engine::Texture& picture, const std::string& path, const std::string& name);
+// The same on a worker thread, from a copy of the picture taken now, so that encoding the PNG
+// does not hold up a frame; the task says whether it was written.
+engine::Task<bool> SaveTextureInBackground(const engine::Texture& picture, const std::string& path,
+                                           const std::string& name);
 // Blends tex over src with tex's lower-left corner at (x, y) of src; what falls outside src,
 // on any side, is cut off. The result is opaque.
 void TextureCombin(engine::Texture& src, const engine::Texture& tex, int x, int y);

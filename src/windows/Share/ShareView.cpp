@@ -112,7 +112,8 @@ void ShareView::CaptureScreenshot() {
     }
     rawImage->SetTexture(cur_tex);
     const auto folder = framework::PreferenceStore::Current().Folder();
-    services::ScreenCaptureUtil::SaveTexture(*cur_tex, folder.string(), kFileName);
+    saving =
+        services::ScreenCaptureUtil::SaveTextureInBackground(*cur_tex, folder.string(), kFileName);
 }
 
 void ShareView::OnClose() {
@@ -123,9 +124,16 @@ void ShareView::OnClose() {
 
 void ShareView::Share() {
     if (!cur_tex) return;
+    StartRoutine(ShareWhenSaved());
+}
+
+engine::Routine ShareView::ShareWhenSaved() {
+    // The photo is shared from its file.
+    if (saving.IsValid() && !saving.IsCompleted()) co_await saving;
+    if (!cur_tex) co_return;
     shop::Track("Share", {{"State", "Show"}});
     services::ShareSDKManager* sharing = services::ShareSDKManager::Instance();
-    if (!sharing) return;
+    if (!sharing) co_return;
     engine::Ref<ShareView> self(this);
     sharing->ShareImage("title", "conent", PicturePath(), [self](Result result) {
         if (!self) return;

@@ -9,6 +9,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Task.h"
 #include "engine/ui/Image.h"
 
 #include <memory>
@@ -33,12 +35,15 @@ public:
     engine::SpriteRef logo;
     std::shared_ptr<engine::Texture> logoTexture;
     std::shared_ptr<engine::Texture> cur_tex;
+    // The photo being written to the data folder; sharing waits for it.
+    engine::Task<bool> saving;
     shop::RewardComponent* rewardComponent = nullptr;
 
     void OnCreate() override;
     void OnShow() override;
     void OnClose() override;
     void Share();
+    engine::Routine ShareWhenSaved();
     void CaptureScreenshot();
     static std::string GetCurTime();
     // The data folder's copy of the picture.

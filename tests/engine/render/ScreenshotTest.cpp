@@ -292,6 +292,32 @@ TEST_F(Gallery, BarsOfAWideOrTallWindowTakeTheMarginColour) {
     }
 }
 
+// A graphic keeps its placed vertices between frames; each kind of change must still show.
+TEST_F(Gallery, AKeptGraphicFollowsItsMoveColourFadeAndParent) {
+    SceneObject& root = scene->CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    SceneObject& holder = Ui("Holder", root, {0, 0}, {400, 400});
+    CanvasGroup* group = holder.AddComponent<CanvasGroup>();
+    Image& box = Box("Box", holder, {10, 20}, {100, 50}, red);
+    DrawList list;
+    auto first = [&] {
+        Renderer::Collect(*scene, nullptr, list);
+        EXPECT_EQ(list.Commands().size(), 1u);
+        return list.Vertices().at(list.Indices().at(list.Commands().at(0).firstIndex));
+    };
+    const DrawVertex before = first();
+    EXPECT_EQ(first().position, before.position) << "a steady frame places it where it was";
+
+    box.Transform().SetAnchoredPosition({30, 20});
+    EXPECT_FLOAT_EQ(first().position.x, before.position.x + 20) << "its own move";
+    holder.Transform().SetAnchoredPosition({0, -100});
+    EXPECT_FLOAT_EQ(first().position.y, before.position.y - 100) << "its parent's move";
+    box.SetColor(blue);
+    EXPECT_EQ(first().color, blue.PremultipliedRgba()) << "its colour";
+    group->SetAlpha(0.5f);
+    EXPECT_EQ(first().color, blue.WithAlpha(0.5f).PremultipliedRgba()) << "its group's fade";
+}
+
 TEST_F(Gallery, SteadyFrameAllocatesNothing) {
     scene->CreateObject("Camera").AddComponent<Camera>();
     SpriteRef coin = LoadSprite("coin");

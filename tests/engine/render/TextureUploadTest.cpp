@@ -1,5 +1,6 @@
 // What reaches the GPU is the picture: a page uploaded a band at a time ahead of its first
-// draw, and a painted page that re-sends only the rows it changed, draw what their pixels say.
+// draw, its grey picture made on the decoder's worker and sent the same way, and a painted page
+// that re-sends only the rows it changed, draw what their pixels say.
 #include "engine/Runtime.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -96,6 +97,29 @@ TEST_F(Uploads, APageSentAheadInBandsDrawsWhole) {
         const Color want = expected->GetPixel(side / 2, side - 1 - row);
         const Color seen = Seen(kPictureWidth / 2, y);
         EXPECT_TRUE(test::Near(seen, want)) << "band " << band << ": " << test::Show(seen);
+    }
+}
+
+TEST_F(Uploads, AGreyPictureMadeAheadDrawsAsTheGreyOfTheFile) {
+    const int side = 1200;
+    ASSERT_TRUE(Stripes(side, 4)->SavePng(root / "page.png"));
+    auto page = Texture::FromFile(root / "page.png", side, side);
+    auto& decoder = run->Service<TextureDecoder>();
+    decoder.PrefetchGrey(page);
+    decoder.Drain();
+    sprite->SetSprite(Sprite::Whole(page));
+    sprite->SetMaterial(Material::Grey);
+    renderer->Render(run->World());  // one band goes up ahead; the grey draw sends the rest
+
+    auto grey = Texture::LoadPng(root / "page.png");
+    Texture::ToGrey(grey->MutablePixels());
+    for (int band = 0; band < 4; ++band) {
+        const int row = band * side / 4 + side / 8;
+        const int y = kPictureHeight / 2 - side / 4 + row / 2;
+        const Color want = grey->GetPixel(side / 2, side - 1 - row);
+        const Color seen = Seen(kPictureWidth / 2, y);
+        EXPECT_TRUE(test::Near(seen, want)) << "band " << band << ": " << test::Show(seen);
+        EXPECT_NEAR(seen.r, seen.b, 0.02f) << "band " << band << " is grey";
     }
 }
 
