@@ -18,8 +18,10 @@
 // from all of them draws in fewer calls; each folder still gets its own index,
 // <folder>.atlas beside the pages, listing the shared pages and its own sprites.
 //
-// Pages are at most 2048 pixels on a side; "--max-page <size>" before the other arguments lets
-// them grow to that size, so that pictures drawn side by side stay on one page.
+// Options come first. Pages are at most 2048 pixels on a side; "--max-page <size>" lets them grow
+// to that size, so that pictures drawn side by side stay on one page. "--text" marks the first
+// page's line with "text": the run's glyph page is drawn from below it on the GPU, so that labels
+// and the panels under them share draw calls.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
@@ -39,6 +41,7 @@ namespace {
 
 constexpr int kPadding = 2;
 int maxPage = 2048;
+bool hostsText = false;
 
 constexpr int kWhite = 4;  // the white block at each page's corner
 
@@ -208,10 +211,19 @@ bool Collect(const Folder& folder, size_t which, std::vector<Picture>& pictures)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--max-page") == 0) {
-        maxPage = std::max(64, std::atoi(argv[2]));
-        argc -= 2;
-        argv += 2;  // the rest reads as without the option
+    // Each option read shifts the rest, which then read as without it.
+    while (argc >= 2) {
+        if (argc >= 3 && std::strcmp(argv[1], "--max-page") == 0) {
+            maxPage = std::max(64, std::atoi(argv[2]));
+            argc -= 2;
+            argv += 2;
+        } else if (std::strcmp(argv[1], "--text") == 0) {
+            hostsText = true;
+            argc -= 1;
+            argv += 1;
+        } else {
+            break;
+        }
     }
     fs::path output;
     std::vector<Folder> folders;
@@ -225,11 +237,11 @@ int main(int argc, char** argv) {
         output = argv[1];
         folders.push_back({argv[2], argv[3], output.string() + ".atlas"});
     } else {
-        std::fprintf(
-            stderr,
-            "usage: pack_atlas [--max-page N] <output base> <baked folder> <source folder>\n"
-            "       pack_atlas [--max-page N] --shared <page base> <baked root> "
-            "<source root> <folder>...\n");
+        std::fprintf(stderr,
+                     "usage: pack_atlas [--max-page N] [--text] <output base> <baked folder> "
+                     "<source folder>\n"
+                     "       pack_atlas [--max-page N] [--text] --shared <page base> <baked root> "
+                     "<source root> <folder>...\n");
         return 2;
     }
 
@@ -280,7 +292,7 @@ int main(int argc, char** argv) {
         }
         const int centre = kPadding + kWhite / 2;
         pageLines << "page " << file << ' ' << pageWidth << ' ' << height << " white " << centre
-                  << ' ' << centre << '\n';
+                  << ' ' << centre << (hostsText && i == 0 ? " text" : "") << '\n';
     }
     for (size_t f = 0; f < folders.size(); ++f) {
         std::ofstream index(folders[f].index);

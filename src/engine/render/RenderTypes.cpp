@@ -7,6 +7,7 @@
 #include "engine/render/CustomRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureDecoder.h"
+#include "engine/text/Fonts.h"
 #include "engine/types/Fields.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -126,9 +127,11 @@ std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view pat
         std::string kind;
         if (!(line >> kind) || kind[0] == '#') continue;
         if (kind == "page") {
-            // "page <file> <width> <height> [white <x> <y>]"; folders packed together name the
-            // same file, which is then one texture, so their sprites batch together. Pages are
-            // read when first drawn, or earlier by the decoder's worker.
+            // "page <file> <width> <height> [white <x> <y>] [text]"; folders packed together
+            // name the same file, which is then one texture, so their sprites batch together.
+            // Pages are read when first drawn, or earlier by the decoder's worker. The run's
+            // glyph page goes below a page marked "text" on the GPU, so that labels batch with
+            // the panels and buttons they sit on.
             std::string name, white;
             int width = 0, height = 0;
             float whiteX = 0, whiteY = 0;
@@ -137,6 +140,8 @@ std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view pat
                 return nullptr;
             }
             const bool hasWhite = line >> white >> whiteX >> whiteY && white == "white";
+            std::string text;
+            const bool hostsText = hasWhite && line >> text && text == "text";
             auto page = assets.Load<AtlasPage>((file->parent_path() / name).string());
             if (!page) return nullptr;
             Texture& texture = *page->texture;
@@ -147,6 +152,10 @@ std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view pat
             }
             if (hasWhite) {
                 texture.SetWhiteSpot(whiteX / texture.Width(), whiteY / texture.Height());
+            }
+            if (hostsText && Runtime::Exists()) {
+                if (auto* fonts = Runtime::Current().FindService<FontLibrary>())
+                    fonts->Atlas().Page()->ShareGpu(page->texture);
             }
             index->pages.push_back(page->texture);
             index->shared.push_back(std::move(page));

@@ -48,6 +48,15 @@ glm::vec2 Viewport::ToWorld(glm::vec2 output, glm::vec2 centre, float halfHeight
 
 namespace {
 
+// A UV of a texture's picture on the GPU texture that holds it: its host's, for a guest drawn
+// there, or its own, which may hold guests below the picture.
+glm::vec2 GpuUv(const Texture& texture, float u, float v, bool onHost) {
+    if (!onHost) return {u, v * texture.Height() / texture.GpuHeight()};
+    const Texture& host = *texture.GpuHost();
+    return {u * texture.Width() / host.Width(),
+            (texture.GpuTop() + v * texture.Height()) / host.GpuHeight()};
+}
+
 struct WalkState {
     int32_t layer = 0;
     int32_t order = 0;
@@ -130,6 +139,8 @@ struct Renderer::GpuCopy {
     int greyRows = 0;                 // of greyPixels uploaded so far
     int rows = 0;                     // rows of the normal slot uploaded so far, of rowsVersion
     uint32_t rowsVersion = 0;
+    int height = 0;               // rows the normal slot was made with
+    SDL_Texture* into = nullptr;  // a guest's: the host's texture holding its version
     std::weak_ptr<bool> alive;
 
     ~GpuCopy() {
@@ -244,10 +255,18 @@ Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
         copy->alive = alive_;
         texture->gpu_ = copy;
     }
+    if (copy->normal && copy->height != texture->GpuHeight()) {
+        // A guest came after the texture was first drawn: made again, taller.
+        SDL_DestroyTexture(copy->normal);
+        copy->normal = nullptr;
+        copy->version = copy->rowsVersion = 0;
+    }
+    // Guests draw grey from copies of their own, so the grey slot holds the picture alone.
     SDL_Texture*& slot = grey ? copy->grey : copy->normal;
     if (!slot) {
+        if (!grey) copy->height = texture->GpuHeight();
         slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                 texture->Width(), texture->Height());
+                                 texture->Width(), grey ? texture->Height() : copy->height);
         if (!slot) {
             Log::Error("cannot make a GPU texture for {}: {}", texture->Name(), SDL_GetError());
             return nullptr;
@@ -302,6 +321,35 @@ bool Renderer::UploadRows(const Texture* texture, GpuCopy& copy, int rows) {
     // A page read from a file lives on in the GPU copy; the file gives the pixels back if asked.
     texture->ReleasePixels();
     return true;
+}
+
+void Renderer::UploadGuest(const Texture* guest) {
+    SDL_Texture* slot = Upload(guest->GpuHost(), Material::Normal);
+    auto copy = std::static_pointer_cast<GpuCopy>(guest->gpu_);
+    if (!copy || copy->alive.lock() != alive_) {
+        copy = std::make_shared<GpuCopy>();
+        copy->alive = alive_;
+        guest->gpu_ = copy;
+    }
+    if (!slot || (copy->into == slot && copy->version == guest->Version())) return;
+    // Only the rows changed since the last upload, when the host's texture already holds it.
+    const bool rowsOnly = copy->into == slot && guest->dirtyTop_ < guest->dirtyBottom_;
+    const int top = rowsOnly ? guest->dirtyTop_ : 0;
+    int bottom = rowsOnly ? guest->dirtyBottom_ : guest->Height();
+    // The rows ever applied are the only ones drawn from, when the guest says so.
+    if (!rowsOnly && guest->drawnOnlyWhereApplied_)
+        bottom = std::clamp(guest->appliedBottom_, 1, guest->Height());
+    const int width = guest->Width();
+    const SDL_Rect band{0, guest->GpuTop() + top, width, bottom - top};
+    SDL_UpdateTexture(slot, &band, guest->Pixels().data() + static_cast<size_t>(top) * width * 4,
+                      width * 4);
+    for (int edge = 1; top == 0 && edge <= Texture::kGpuEdgeRows; ++edge) {
+        const SDL_Rect row{0, guest->GpuTop() - edge, width, 1};
+        SDL_UpdateTexture(slot, &row, guest->Pixels().data(), width * 4);
+    }
+    copy->into = slot;
+    copy->version = guest->Version();
+    guest->dirtyTop_ = guest->dirtyBottom_ = 0;
 }
 
 void Renderer::UploadAhead() {
@@ -386,10 +434,14 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
     }
     bounds_.resize(count);
     taken_.assign(count, 0);
+    pages_.resize(count);
+    const Texture* guestUploaded = nullptr;
     for (size_t c = 0; c < count; ++c) {
         glm::vec4 box(INFINITY, INFINITY, -INFINITY, -INFINITY);
         const DrawCommand& command = commands[c];
         uint32_t ink = 0;
+        uint32_t low = UINT32_MAX;
+        uint32_t high = 0;
         for (uint32_t k = 0; k < command.indexCount; ++k) {
             const uint32_t v = indices[command.firstIndex + k];
             box.x = std::min(box.x, xy_[v * 2]);
@@ -397,8 +449,29 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             box.z = std::max(box.z, xy_[v * 2]);
             box.w = std::max(box.w, xy_[v * 2 + 1]);
             ink |= vertices[v].color;
+            low = std::min(low, v);
+            high = std::max(high, v);
         }
         bounds_[c] = box;
+        // A texture drawn from another's GPU texture (the glyph page below the UI's page), or
+        // one holding guests below its picture, has its UVs mapped onto the rows it fills there.
+        const Texture* texture = command.texture;
+        pages_[c] = texture;
+        const bool guest = texture && texture->GpuHost() && command.material != Material::Grey;
+        if (guest) {
+            pages_[c] = texture->GpuHost();
+            if (texture != guestUploaded) UploadGuest(texture);
+            guestUploaded = texture;
+        }
+        const bool taller = texture && command.material != Material::Grey &&
+                            texture->GpuHeight() != texture->Height();
+        if ((guest || taller) && low <= high) {
+            for (uint32_t v = low; v <= high; ++v) {
+                const glm::vec2 uv = GpuUv(*texture, uv_[v * 2], uv_[v * 2 + 1], guest);
+                uv_[v * 2] = uv.x;
+                uv_[v * 2 + 1] = uv.y;
+            }
+        }
         // What cannot show is not drawn, nor does it hold back the batching of what it covers:
         // a command wholly outside its clip or the view (rows scrolled away), or one whose
         // every vertex is fully transparent (an invisible catcher of taps).
@@ -430,7 +503,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         taken_[i] = 1;
         // The batch's page: nullptr while it holds only plain colour, which any page with a
         // white spot can take over.
-        const Texture* page = first.texture;
+        const Texture* page = pages_[i];
         if (!page) plain_.push_back(i);
         int joined = 1;
         size_t looked = 0;
@@ -438,9 +511,10 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             if (taken_[j]) continue;
             ++looked;
             const DrawCommand& c = commands[j];
+            const Texture* texture = pages_[j];
             bool joins = c.material == first.material && c.clip == first.clip;
-            if (joins && c.texture != page) {
-                joins = c.texture ? !page && c.texture->WhiteSpot() : page->WhiteSpot().has_value();
+            if (joins && texture != page) {
+                joins = texture ? !page && texture->WhiteSpot() : page->WhiteSpot().has_value();
             }
             bool free = joins;
             for (size_t b = 0; free && b < blockers_.size(); ++b) {
@@ -450,8 +524,8 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
                 append(c);
                 taken_[j] = 1;
                 ++joined;
-                if (!c.texture) plain_.push_back(j);
-                if (!page) page = c.texture;
+                if (!texture) plain_.push_back(j);
+                if (!page) page = texture;
             } else {
                 blockers_.push_back(j);
                 if (blockers_.size() >= kMostBlockers) break;
@@ -459,12 +533,14 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         }
         if (page && !plain_.empty()) {
             const auto [u, v] = *page->WhiteSpot();
+            const glm::vec2 white =
+                first.material == Material::Grey ? glm::vec2(u, v) : GpuUv(*page, u, v, false);
             for (size_t p : plain_) {
                 const DrawCommand& c = commands[p];
                 for (uint32_t k = 0; k < c.indexCount; ++k) {
                     const uint32_t at = indices[c.firstIndex + k];
-                    uv_[at * 2] = u;
-                    uv_[at * 2 + 1] = v;
+                    uv_[at * 2] = white.x;
+                    uv_[at * 2 + 1] = white.y;
                 }
             }
         }

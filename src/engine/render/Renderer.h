@@ -100,6 +100,8 @@ private:
     // Uploads up to rows more rows of the decoder's grey picture of a texture; false when the
     // decoder has none for it.
     bool UploadGreyRows(const Texture* texture, GpuCopy& copy, int rows);
+    // Brings a guest's rows of its host's GPU texture up to date, the host's picture first.
+    void UploadGuest(const Texture* guest);
     // Uploads pictures the decoder has read, a few megabytes a frame, before they are drawn.
     void UploadAhead();
     SDL_Texture* White();
@@ -110,11 +112,12 @@ private:
     std::vector<float> xy_;
     std::vector<float> uv_;  // the vertices' UVs, plain colour moved onto its batch's white spot
     std::vector<int> batchIndices_;
-    std::vector<glm::vec4> bounds_;     // each command's box on the output: x0, y0, x1, y1
-    std::vector<glm::vec4> clipBoxes_;  // each clip's box on the output, 0 the view
-    std::vector<uint8_t> taken_;        // drawn already, by an earlier batch
-    std::vector<size_t> blockers_;      // commands a batch has passed over
-    std::vector<size_t> plain_;         // plain-colour commands a batch has taken in
+    std::vector<glm::vec4> bounds_;      // each command's box on the output: x0, y0, x1, y1
+    std::vector<glm::vec4> clipBoxes_;   // each clip's box on the output, 0 the view
+    std::vector<uint8_t> taken_;         // drawn already, by an earlier batch
+    std::vector<const Texture*> pages_;  // the texture each command draws from on the GPU
+    std::vector<size_t> blockers_;       // commands a batch has passed over
+    std::vector<size_t> plain_;          // plain-colour commands a batch has taken in
     std::vector<const Camera*> cameras_;
     std::shared_ptr<bool> alive_;  // GPU copies held by textures check it before freeing
     std::shared_ptr<Texture> white_;

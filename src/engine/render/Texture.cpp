@@ -292,6 +292,15 @@ void Texture::ApplyRows(int top, int count) {
     }
 }
 
+void Texture::ShareGpu(const std::shared_ptr<Texture>& host) {
+    if (!host || host.get() == this || gpuHost_ || width_ > host->width_) return;
+    // A few copies of the guest's top row above it, so that filtering at its top edge sees what
+    // it would at the edge of a texture of its own rather than the rows above.
+    gpuTop_ = host->GpuHeight() + kGpuEdgeRows;
+    host->guestRows_ += kGpuEdgeRows + height_;
+    gpuHost_ = host;
+}
+
 void Texture::SetFilter(TextureFilter filter) {
     filter_ = filter;
     ++version_;

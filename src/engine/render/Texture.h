@@ -88,6 +88,18 @@ public:
     // not the whole picture, which for the glyph page was 16 MB before the first frame.
     void SetDrawnOnlyWhereApplied(bool only) { drawnOnlyWhereApplied_ = only; }
 
+    // The GPU texture of a picture may hold other pictures below its own rows, so that what
+    // draws from both draws in one call: the glyph page below the UI's atlas page. A guest keeps
+    // its own pixels, UVs and uploads; the renderer maps its UVs onto its rows of the host (all
+    // but for the grey material, which it draws from a copy of its own). Call before either is
+    // first drawn; a guest shares one host, no narrower than itself, and later calls do nothing.
+    void ShareGpu(const std::shared_ptr<Texture>& host);
+    static constexpr int kGpuEdgeRows = 2;  // copies of a guest's top row above it
+    const Texture* GpuHost() const { return gpuHost_.get(); }
+    int GpuTop() const { return gpuTop_; }  // the guest's first row in the host's GPU texture
+    // Rows of the GPU texture: the picture's and its guests'.
+    int GpuHeight() const { return height_ + guestRows_; }
+
     // Draws another texture over this one (premultiplied "over"), its bottom-left corner at x, y.
     void Blend(const Texture& top, int x, int y);
     // Writes a PNG with straight alpha. False, with the reason logged, on failure.
@@ -119,6 +131,9 @@ private:
     TextureFilter filter_ = TextureFilter::Linear;
     uint32_t version_ = 1;
     std::optional<std::pair<float, float>> whiteSpot_;
+    std::shared_ptr<const Texture> gpuHost_;
+    int gpuTop_ = 0;
+    int guestRows_ = 0;
     // Rows changed since the renderer last uploaded, top row first; the renderer empties it.
     mutable int dirtyTop_ = 0;
     mutable int dirtyBottom_ = 0;

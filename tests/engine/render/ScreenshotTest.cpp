@@ -415,6 +415,65 @@ TEST_F(Gallery, PlainColourDrawsFromAPagesWhiteSpotAndWhatCannotShowSplitsNoBatc
     EXPECT_TRUE(Near(shot.At({0, 400}), green)) << Show(shot.At({0, 400}));
 }
 
+TEST_F(Gallery, AGuestPictureDrawsFromItsHostsTextureInTheHostsCallsAndShowsItsNewRows) {
+    // The host: green, with a white block in its top-left corner; its icon is the green quarter.
+    std::vector<uint8_t> rgba(8 * 8 * 4, 255);
+    for (int i = 0; i < 64; ++i) {
+        if (i % 8 >= 4 || i / 8 >= 4) rgba[i * 4] = rgba[i * 4 + 2] = 0;
+    }
+    auto host = Texture::FromStraightRgba(8, 8, rgba.data(), "host");
+    host->SetWhiteSpot(2.0f / 8, 2.0f / 8);
+    auto icon = Sprite::Whole(host, "icon");
+    icon->uv = {0.5f, 0.5f, 1.0f, 1.0f};
+    // The guest, narrower than the host: a red top half over a blue bottom half.
+    std::vector<uint8_t> two(4 * 4 * 4, 255);
+    for (int i = 0; i < 16; ++i) {
+        uint8_t* p = &two[i * 4];
+        if (i / 4 < 2)
+            p[1] = p[2] = 0;  // red
+        else
+            p[0] = p[1] = 0;  // blue
+    }
+    auto guest = Texture::FromStraightRgba(4, 4, two.data(), "guest");
+    guest->ShareGpu(host);
+    ASSERT_EQ(host->GpuHeight(), 8 + Texture::kGpuEdgeRows + 4);
+    auto bottom = Sprite::Whole(guest, "bottom");
+    bottom->uv = {0.0f, 0.5f, 1.0f, 1.0f};
+    const Color green{0, 1, 0, 1};
+    const Color pureBlue{0, 0, 1, 1};
+
+    SceneObject& root = scene->CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    Box("Under", root, {0, -500}, {300, 300}, Color{1, 1, 1, 1}, icon);
+    Box("Middle", root, {0, -500}, {200, 200}, Color{1, 1, 1, 1}, bottom);
+    Box("Top", root, {0, -500}, {80, 80}, Color{1, 1, 1, 1}, icon);
+    Box("Plain", root, {0, 400}, {100, 100}, red);
+    // Grey draws from copies of the picture alone: the host's and the guest's own.
+    Box("GreyHost", root, {-300, 0}, {100, 100}, Color{1, 1, 1, 1}, icon)
+        .SetMaterial(Material::Grey);
+    Box("GreyGuest", root, {300, 0}, {100, 100}, Color{1, 1, 1, 1}, bottom)
+        .SetMaterial(Material::Grey);
+
+    Picture shot{renderer->RenderScreenToPicture(*scene, 540, 960)};
+    ASSERT_TRUE(shot.texture);
+    EXPECT_EQ(renderer->Stats().drawCalls, 3)
+        << "host, guest and plain colour in one call, and one grey call for each picture";
+    EXPECT_NEAR(Luma(shot.At({-300, 0})), 150.0f / 255, 0.05f) << Show(shot.At({-300, 0}));
+    EXPECT_NEAR(Luma(shot.At({300, 0})), 29.0f / 255, 0.05f) << Show(shot.At({300, 0}));
+    EXPECT_TRUE(Near(shot.At({0, -500}), green)) << Show(shot.At({0, -500}));
+    EXPECT_TRUE(Near(shot.At({70, -500}), pureBlue)) << Show(shot.At({70, -500}));
+    EXPECT_TRUE(Near(shot.At({130, -500}), green)) << Show(shot.At({130, -500}));
+    EXPECT_TRUE(Near(shot.At({0, 400}), red)) << Show(shot.At({0, 400}));
+
+    // The guest's bottom rows turn white: only they go up again, into the host's texture.
+    for (size_t i = 8 * 4; i < guest->MutablePixels().size(); ++i) guest->MutablePixels()[i] = 255;
+    guest->ApplyRows(2, 2);
+    Picture again{renderer->RenderScreenToPicture(*scene, 540, 960)};
+    ASSERT_TRUE(again.texture);
+    EXPECT_TRUE(Near(again.At({70, -500}), Color{1, 1, 1, 1})) << Show(again.At({70, -500}));
+    EXPECT_TRUE(Near(again.At({130, -500}), green)) << Show(again.At({130, -500}));
+}
+
 TEST_F(Gallery, APictureFromAFileGivesItsPixelsBackAfterUploadAndAPaintedOneKeepsItsPaint) {
     scene->CreateObject("Camera").AddComponent<Camera>();
     auto read = Texture::LoadPng(kFixtures / "render" / "coin.png");
