@@ -84,7 +84,9 @@ void FontLibrary::BeginLoadingDefaults() {
 bool FontLibrary::LoadDefaults() { return loading_.valid() ? loading_.get() : OpenDefaults(); }
 
 GlyphAtlas& FontLibrary::Atlas() {
-    if (!atlas_) atlas_ = std::make_unique<GlyphAtlas>();
+    // The loading thread makes the page while the main thread may already ask for it (an atlas
+    // index that shares its GPU texture with the glyph page): whoever comes second waits.
+    std::call_once(atlasMade_, [this] { atlas_ = std::make_unique<GlyphAtlas>(); });
     return *atlas_;
 }
 

@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,7 +64,8 @@ public:
     // The advance every digit 0-9 gets at a size, so that counters do not jitter.
     float DigitAdvance(int pixelSize, uint8_t style);
 
-    // The glyph page, made on first use (or while the faces are loaded).
+    // The glyph page, made on first use (or while the faces are loaded); any thread may ask for
+    // it while BeginLoadingDefaults's work runs.
     GlyphAtlas& Atlas();
 
 private:
@@ -85,6 +87,7 @@ private:
     std::unordered_map<uint64_t, float> advances_;
     std::unordered_map<uint32_t, int> faceOf_;  // by codepoint; a face added clears it
     std::unique_ptr<GlyphAtlas> atlas_;
+    std::once_flag atlasMade_;
     std::string error_;
     std::future<bool> loading_;
     bool ttfStarted_ = false;
