@@ -30,6 +30,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureDecoder.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/TextAhead.h"
 #include "kit/debug/Debugger.h"
 
 #include <algorithm>
@@ -107,6 +109,12 @@ void Game::MakeRun() {
 void Game::Frame(double realSeconds) {
     if (restart_) Restart();
     run_->Frame(realSeconds);
+    // Once the game can be played, not before: its first frame and start-up keep every core.
+    if (!textAhead_ && StartedUp()) {
+        textAhead_ = true;
+        engine::RenderTextAhead(run_->Service<engine::FontLibrary>(), run_->Texts(),
+                                run_->Resources());
+    }
 }
 
 void Game::RequestRestart(RestartSwitches switches) { restart_ = switches; }
@@ -127,6 +135,7 @@ void Game::Restart() {
     dataOpen_ = false;
     prepared_ = false;
     guiFonts_ = false;
+    textAhead_ = false;
     ++restarts_;
     MakeRun();
     run_->Device() = device;

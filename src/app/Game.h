@@ -109,6 +109,7 @@ private:
     glm::ivec2 hostSize_{0};
     int restarts_ = 0;
     bool guiFonts_ = false;
+    bool textAhead_ = false;
     std::unique_ptr<engine::Runtime> run_;
     std::string startError_;
     bool dataOpen_ = false;

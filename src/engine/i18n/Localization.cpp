@@ -70,6 +70,22 @@ bool Localization::SetLanguage(std::string_view language) {
 
 bool Localization::Has(std::string_view term) const { return terms_.find(term) != terms_.end(); }
 
+void Localization::ForEachText(const std::function<void(std::string_view)>& see) const {
+    const auto index = [&](std::string_view language) {
+        return static_cast<size_t>(std::find(languages_.begin(), languages_.end(), language) -
+                                   languages_.begin());
+    };
+    const size_t current = index(language_);
+    const size_t english = index("English");
+    for (const auto& [term, texts] : terms_) {
+        if (current < texts.size() && !texts[current].empty()) {
+            see(texts[current]);
+        } else if (english < texts.size()) {
+            see(texts[english]);
+        }
+    }
+}
+
 std::optional<std::string> Localization::Translate(std::string_view term) const {
     auto it = terms_.find(term);
     if (it == terms_.end()) return std::nullopt;

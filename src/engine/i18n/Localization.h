@@ -31,6 +31,8 @@ public:
     bool Has(std::string_view term) const;
     // The text of a term in the current language (the English one when that is empty), or nullopt.
     std::optional<std::string> Translate(std::string_view term) const;
+    // Calls see with the text of every term in the current language, as Translate gives it.
+    void ForEachText(const std::function<void(std::string_view)>& see) const;
     // Replaces each {name} in text by its value.
     static std::string ApplyParameters(
         std::string text, const std::vector<std::pair<std::string, std::string>>& parameters);

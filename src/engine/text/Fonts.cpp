@@ -4,8 +4,12 @@
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +22,11 @@ namespace engine {
 
 namespace {
 
+std::mutex& FontRendererLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -28,6 +37,8 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 FontLibrary::FontLibrary() {
+    fonts_.faces = &faces_;
+    fonts_.mapped = &mapped_;
     if (!TTF_WasInit()) {
         if (TTF_Init() != 0) {
             error_ = std::string("cannot start the font renderer: ") + TTF_GetError();
@@ -39,7 +50,15 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
     if (loading_.valid()) loading_.wait();
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    if (ahead_.joinable()) {
+        {
+            std::lock_guard lock(aheadLock_);
+            stopAhead_ = true;
+        }
+        aheadWake_.notify_all();
+        ahead_.join();
+    }
+    fonts_.Close();
     for (const Mapping& mapping : mapped_) {
         if (mapping.data) munmap(mapping.data, mapping.size);
     }
@@ -107,11 +126,45 @@ bool FontLibrary::OpenDefaults() {
     return true;
 }
 
-TTF_Font* FontLibrary::OpenFile(size_t face, int pixelSize) {
-    const Mapping& mapping = mapped_[face];
-    if (!mapping.data) return TTF_OpenFont(faces_[face].file.c_str(), pixelSize);
+TTF_Font* FontLibrary::OpenFile(const FontFace& face, const Mapping& mapping, int pixelSize) {
+    // Opening and closing a font goes through the font renderer's shared library object; only
+    // using an opened font is safe beside another thread.
+    std::lock_guard lock(FontRendererLock());
+    if (!mapping.data) return TTF_OpenFont(face.file.c_str(), pixelSize);
     SDL_RWops* source = SDL_RWFromConstMem(mapping.data, static_cast<int>(mapping.size));
     return source ? TTF_OpenFontRW(source, 1, pixelSize) : nullptr;
+}
+
+TTF_Font* FontLibrary::FontSet::Open(int face, int pixelSize, int outline, uint8_t style) {
+    if (face < 0 || face >= static_cast<int>(faces->size())) return nullptr;
+    const auto key = std::make_tuple(face, pixelSize, outline, style);
+    if (auto it = open.find(key); it != open.end()) return it->second;
+    const auto index = static_cast<size_t>(face);
+    TTF_Font* font = OpenFile((*faces)[index], (*mapped)[index], pixelSize);
+    if (!font) {
+        Log::Error("cannot open font {} at {}: {}", (*faces)[index].file, pixelSize,
+                   TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (style & GlyphItalic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    open[key] = font;
+    return font;
+}
+
+int FontLibrary::FontSet::FaceFor(uint32_t codepoint) {
+    for (int face = 0; face < static_cast<int>(faces->size()); ++face) {
+        TTF_Font* font = Open(face, 16, 0, GlyphPlain);
+        if (font && TTF_GlyphIsProvided32(font, codepoint)) return face;
+    }
+    return -1;
+}
+
+void FontLibrary::FontSet::Close() {
+    std::lock_guard lock(FontRendererLock());
+    for (auto& [key, font] : open) TTF_CloseFont(font);
+    open.clear();
 }
 
 bool FontLibrary::AddFace(FontFace face) {
@@ -127,7 +180,7 @@ bool FontLibrary::AddFace(FontFace face) {
     }
     faces_.push_back(std::move(face));
     mapped_.push_back(mapping);
-    TTF_Font* probe = OpenFile(faces_.size() - 1, 16);
+    TTF_Font* probe = OpenFile(faces_.back(), mapping, 16);
     if (!probe) {
         error_ = fmt::format("cannot open font {}: {}", faces_.back().file, TTF_GetError());
         if (mapping.data) munmap(mapping.data, mapping.size);
@@ -135,36 +188,18 @@ bool FontLibrary::AddFace(FontFace face) {
         mapped_.pop_back();
         return false;
     }
-    open_[{static_cast<int>(faces_.size() - 1), 16, 0, GlyphPlain}] = probe;
+    fonts_.open[{static_cast<int>(faces_.size() - 1), 16, 0, GlyphPlain}] = probe;
     faceOf_.clear();  // a codepoint no face had may be in this one
     return true;
 }
 
 TTF_Font* FontLibrary::Open(int face, int pixelSize, int outline, uint8_t style) {
-    if (face < 0 || face >= static_cast<int>(faces_.size())) return nullptr;
-    const auto key = std::make_tuple(face, pixelSize, outline, style);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* font = OpenFile(static_cast<size_t>(face), pixelSize);
-    if (!font) {
-        Log::Error("cannot open font {} at {}: {}", faces_[static_cast<size_t>(face)].file,
-                   pixelSize, TTF_GetError());
-        return nullptr;
-    }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (style & GlyphItalic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    open_[key] = font;
-    return font;
+    return fonts_.Open(face, pixelSize, outline, style);
 }
 
 int FontLibrary::FaceFor(uint32_t codepoint) {
     if (auto it = faceOf_.find(codepoint); it != faceOf_.end()) return it->second;
-    int found = -1;
-    for (int face = 0; face < static_cast<int>(faces_.size()) && found < 0; ++face) {
-        TTF_Font* font = Open(face, 16);
-        if (font && TTF_GlyphIsProvided32(font, codepoint)) found = face;
-    }
-    return faceOf_[codepoint] = found;
+    return faceOf_[codepoint] = fonts_.FaceFor(codepoint);
 }
 
 int FontLibrary::Ascent(int pixelSize) {
@@ -207,12 +242,39 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
     const GlyphKey key{codepoint, static_cast<uint16_t>(pixelSize), static_cast<uint8_t>(outline),
                        style, static_cast<uint8_t>(face)};
     if (const Glyph* found = Atlas().Find(key)) return found;
+    Rendered rendered;
+    bool ahead = false;
+    if (ahead_.joinable()) {
+        std::lock_guard lock(aheadLock_);
+        if (auto it = ready_.find(key); it != ready_.end()) {
+            rendered = std::move(it->second);
+            readyBytes_ -= rendered.alpha.size();
+            ready_.erase(it);
+            ahead = true;
+        }
+    }
+    if (!ahead) {
+        if (!Open(face, pixelSize, 0, style & GlyphItalic)) return nullptr;
+        rendered = Render(fonts_, codepoint, face, pixelSize, outline, style);
+    }
+    const Glyph* glyph = Atlas().Insert(key, rendered.alpha.data(), rendered.width, rendered.height,
+                                       rendered.width, rendered.offset, rendered.advance);
+    if (!glyph) {
+        // A full page starts over; labels see the new generation and lay out again.
+        Atlas().Reset();
+        glyph = Atlas().Insert(key, rendered.alpha.data(), rendered.width, rendered.height,
+                              rendered.width, rendered.offset, rendered.advance);
+    }
+    return glyph;
+}
+
+FontLibrary::Rendered FontLibrary::Render(FontSet& fonts, uint32_t codepoint, int face,
+                                          int pixelSize, int outline, uint8_t style) {
     const uint8_t slant = style & GlyphItalic;
-    TTF_Font* font = Open(face, pixelSize, 0, slant);
-    if (!font) return nullptr;
+    TTF_Font* font = fonts.Open(face, pixelSize, 0, slant);
+    if (!font) return {};
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
-
     // Only the inked part of a rendered glyph goes into the atlas. The font's outline is a ring
     // around the glyph's edge, so a grown glyph is that ring with the plain glyph laid inside it,
     // centred on the plain glyph's box (a slanted one by its left edge).
@@ -224,7 +286,7 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
     };
     auto render = [&](int ring) {
         Bitmap out;
-        TTF_Font* ringed = ring > 0 ? Open(face, pixelSize, ring, slant) : font;
+        TTF_Font* ringed = ring > 0 ? fonts.Open(face, pixelSize, ring, slant) : font;
         SDL_Surface* surface =
             ringed ? TTF_RenderGlyph32_Blended(ringed, codepoint, SDL_Color{255, 255, 255, 255})
                    : nullptr;
@@ -284,15 +346,96 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
                            ? static_cast<float>(std::min(0, minX) - outline + bitmap.left)
                            : std::round(centre.x - width * 0.5f);
     const glm::vec2 offset{left, std::round(centre.y + height * 0.5f)};
-    const Glyph* glyph = Atlas().Insert(key, alpha.data(), width, height, width, offset,
-                                        static_cast<float>(advance));
-    if (!glyph) {
-        // A full page starts over; labels see the new generation and lay out again.
-        Atlas().Reset();
-        glyph = Atlas().Insert(key, alpha.data(), width, height, width, offset,
-                               static_cast<float>(advance));
+    Rendered rendered;
+    rendered.offset = offset;
+    rendered.advance = static_cast<float>(advance);
+    rendered.width = width;
+    rendered.height = height;
+    rendered.alpha = std::move(alpha);
+    return rendered;
+}
+
+void FontLibrary::RenderAhead(std::function<std::vector<GlyphRequest>()> plan) {
+    {
+        std::lock_guard lock(aheadLock_);
+        plan_ = std::move(plan);
     }
-    return glyph;
+    aheadWake_.notify_all();
+    if (!ahead_.joinable()) ahead_ = std::thread([this] { RenderAheadLoop(); });
+}
+
+size_t FontLibrary::ReadyAhead() {
+    std::lock_guard lock(aheadLock_);
+    return ready_.size();
+}
+
+void FontLibrary::RenderAheadLoop() {
+#ifdef __linux__
+    // Behind the frame's own threads (the game's and the rasteriser's) whenever they want a core.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+    // Faces are only added while the defaults load, before anything is rendered ahead.
+    FontSet fonts{&faces_, &mapped_, {}};
+    std::unordered_map<uint32_t, int> faceOf;
+    std::unique_lock lock(aheadLock_);
+    while (!stopAhead_) {
+        if (!plan_) {
+            aheadWake_.wait(lock, [this] { return stopAhead_ || plan_; });
+            continue;
+        }
+        auto plan = std::move(plan_);
+        plan_ = nullptr;
+        lock.unlock();
+        std::vector<GlyphRequest> requests = plan();
+        // The font renderer keeps the glyphs each font rendered, so a font is closed once its
+        // size is done. The plan goes in runs of a few hundred, each run by size, so that its
+        // order (most wanted first) holds roughly while few fonts are open at a time.
+        constexpr size_t kRun = 256;
+        for (size_t first = 0; first < requests.size(); first += kRun) {
+            const auto begin = requests.begin() + static_cast<std::ptrdiff_t>(first);
+            const auto end = requests.begin() +
+                             static_cast<std::ptrdiff_t>(std::min(requests.size(), first + kRun));
+            std::stable_sort(begin, end, [](const GlyphRequest& a, const GlyphRequest& b) {
+                return std::tie(a.size, a.style) < std::tie(b.size, b.style);
+            });
+        }
+        lock.lock();
+        for (size_t i = 0; i < requests.size(); ++i) {
+            const GlyphRequest& request = requests[i];
+            if (stopAhead_ || plan_ || readyBytes_ >= kAheadBytes) break;
+            lock.unlock();
+            if (i > 0 &&
+                (request.size != requests[i - 1].size || request.style != requests[i - 1].style)) {
+                fonts.Close();
+            }
+            auto [at, added] = faceOf.try_emplace(request.codepoint, 0);
+            if (added) at->second = fonts.FaceFor(request.codepoint);
+            const int face = at->second;
+            const GlyphKey key{request.codepoint, static_cast<uint16_t>(request.size),
+                               static_cast<uint8_t>(request.outline), request.style,
+                               static_cast<uint8_t>(face)};
+            Rendered rendered;
+            if (face >= 0) {
+                rendered = Render(fonts, request.codepoint, face, request.size, request.outline,
+                                  request.style);
+            }
+            lock.lock();
+            if (face >= 0 && !ready_.count(key)) {
+                readyBytes_ += rendered.alpha.size();
+                ready_.emplace(key, std::move(rendered));
+            }
+        }
+        // Done until the next plan: the fonts' own caches and the surfaces freed on this thread
+        // would otherwise stay in its heap for good.
+        lock.unlock();
+        fonts.Close();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        lock.lock();
+    }
+    lock.unlock();
+    fonts.Close();
 }
 
 }  // namespace engine

@@ -5,7 +5,10 @@
 
 #include "engine/text/GlyphAtlas.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -13,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -25,6 +29,15 @@ namespace engine {
 struct FontFace {
     std::string family;  // as fontconfig answered
     std::string file;
+};
+
+// A glyph to have ready: a code point at a pixel size, grown by a ring of outline pixels
+// (see LayoutText), upright or slanted.
+struct GlyphRequest {
+    uint32_t codepoint = 0;
+    int size = 0;
+    int outline = 0;
+    uint8_t style = GlyphPlain;
 };
 
 class FontLibrary {
@@ -64,6 +77,18 @@ public:
     // The advance every digit 0-9 gets at a size, so that counters do not jitter.
     float DigitAdvance(int pixelSize, uint8_t style);
 
+    // Renders glyphs ahead on a thread of its own, with font objects of its own, so that a
+    // label laid out later finds them ready and only copies them into the atlas: rendering a
+    // glyph and its outline ring costs about a tenth of a millisecond, and a window of new
+    // labels asks for dozens at once. plan runs on that thread and names the glyphs, most
+    // wanted first; a later plan replaces what is left of an earlier one. At most
+    // kAheadBytes of rendered bitmaps wait to be used. The glyphs are the same pixels as those
+    // GetGlyph renders itself.
+    void RenderAhead(std::function<std::vector<GlyphRequest>()> plan);
+    // How many rendered glyphs wait to be used (tests).
+    size_t ReadyAhead();
+    static constexpr size_t kAheadBytes = 4u << 20;
+
     // The glyph page, made on first use (or while the faces are loaded); any thread may ask for
     // it while BeginLoadingDefaults's work runs.
     GlyphAtlas& Atlas();
@@ -75,12 +100,32 @@ private:
         void* data = nullptr;
         size_t size = 0;
     };
-    TTF_Font* OpenFile(size_t face, int pixelSize);
+    // A glyph's inked pixels and their place, before it goes into the atlas.
+    struct Rendered {
+        std::vector<uint8_t> alpha;
+        int width = 0;
+        int height = 0;
+        glm::vec2 offset{0.0f};
+        float advance = 0.0f;
+    };
+    // Opens fonts for one thread: the font renderer's objects may not be shared between threads.
+    struct FontSet {
+        const std::vector<FontFace>* faces = nullptr;
+        const std::vector<Mapping>* mapped = nullptr;
+        std::map<std::tuple<int, int, int, uint8_t>, TTF_Font*> open;  // face, size, outline, style
+        TTF_Font* Open(int face, int pixelSize, int outline, uint8_t style);
+        int FaceFor(uint32_t codepoint);
+        void Close();
+    };
+    static TTF_Font* OpenFile(const FontFace& face, const Mapping& mapping, int pixelSize);
+    static Rendered Render(FontSet& fonts, uint32_t codepoint, int face, int pixelSize, int outline,
+                           uint8_t style);
     bool OpenDefaults();
+    void RenderAheadLoop();
 
     std::vector<FontFace> faces_;
     std::vector<Mapping> mapped_;  // one for each face; empty when the file could not be mapped
-    std::map<std::tuple<int, int, int, uint8_t>, TTF_Font*> open_;  // face, size, outline, style
+    FontSet fonts_;
     std::map<std::pair<int, uint8_t>, float> digitAdvance_;
     // Advances asked before, by codepoint, size and style: a label laid out again (a fading or
     // counting one, every frame) would otherwise have the font load each glyph once more.
@@ -91,6 +136,15 @@ private:
     std::string error_;
     std::future<bool> loading_;
     bool ttfStarted_ = false;
+
+    // Rendering ahead: the plan and what it rendered, shared with the thread under aheadLock_.
+    std::mutex aheadLock_;
+    std::condition_variable aheadWake_;
+    std::function<std::vector<GlyphRequest>()> plan_;
+    std::unordered_map<GlyphKey, Rendered, GlyphKeyHash> ready_;
+    size_t readyBytes_ = 0;
+    bool stopAhead_ = false;
+    std::thread ahead_;
 };
 
 }  // namespace engine

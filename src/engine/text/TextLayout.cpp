@@ -210,6 +210,13 @@ int Px(float v) { return std::max(0, static_cast<int>(std::lround(v))); }
 
 }  // namespace
 
+int GlyphGrowth(const TextStyle& style, int glyphSize, bool bold, bool outlinePass) {
+    int grow =
+        Px(glyphSize * style.thicken * 0.5f) + (bold ? std::max(1, Px(glyphSize * 0.02f)) : 0);
+    if (outlinePass) grow += Px(glyphSize * style.outlineWidth * 0.5f);
+    return grow;
+}
+
 void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style, Rect rect,
                 Mesh& mesh, TextReport& report) {
     report = TextReport{};
@@ -305,12 +312,10 @@ void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& styl
                 const Item& item = items[p.item];
                 if (item.cp == ' ' || item.cp == '\n' || item.cp == '\t') continue;
                 const int glyphSize = Scaled(item.size, scale);
-                int grow = Px(glyphSize * style.thicken * 0.5f) +
-                           (item.bold ? std::max(1, Px(glyphSize * 0.02f)) : 0);
+                const int grow = GlyphGrowth(style, glyphSize, item.bold, outlinePass);
                 float drop = 0.0f;
                 Color color = item.color;
                 if (outlinePass) {
-                    grow += Px(glyphSize * style.outlineWidth * 0.5f);
                     drop = std::round(glyphSize * style.outlineDrop);
                     color = style.outlineColor.WithAlpha(style.outlineColor.a * item.color.a);
                 }

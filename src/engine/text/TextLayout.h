@@ -66,6 +66,10 @@ struct TextReport {
 void LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style, Rect rect,
                 Mesh& mesh, TextReport& report);
 
+// The ring of outline pixels that LayoutText asks a glyph at glyphSize for: the fill's (thickened,
+// and bolder in a bold span) or, for outlinePass, the outline's under it.
+int GlyphGrowth(const TextStyle& style, int glyphSize, bool bold, bool outlinePass);
+
 // Decodes one UTF-8 code point at i and advances i; U+FFFD for bad bytes.
 uint32_t NextCodePoint(std::string_view text, size_t& i);
 // Chinese, Japanese and Korean characters, which may break a line anywhere.
