@@ -258,12 +258,12 @@ const Glyph* FontLibrary::GetGlyph(uint32_t codepoint, int pixelSize, int outlin
         rendered = Render(fonts_, codepoint, face, pixelSize, outline, style);
     }
     const Glyph* glyph = Atlas().Insert(key, rendered.alpha.data(), rendered.width, rendered.height,
-                                       rendered.width, rendered.offset, rendered.advance);
+                                        rendered.width, rendered.offset, rendered.advance);
     if (!glyph) {
         // A full page starts over; labels see the new generation and lay out again.
         Atlas().Reset();
         glyph = Atlas().Insert(key, rendered.alpha.data(), rendered.width, rendered.height,
-                              rendered.width, rendered.offset, rendered.advance);
+                               rendered.width, rendered.offset, rendered.advance);
     }
     return glyph;
 }
