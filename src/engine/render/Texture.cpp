@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SurfaceLock.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureDecoder.h"
 
@@ -149,26 +150,6 @@ std::shared_ptr<Texture> Texture::FromStraightRgba(int width, int height, const 
 
 namespace {
 
-// SDL shares one record per pixel format among all surfaces and counts its users under a spin
-// lock of its own, which the thread checker cannot see inside the uninstrumented library. Under
-// the checker pictures are read one at a time, so that it sees that order; otherwise the decoder's
-// worker and the main thread read side by side.
-#if defined(__SANITIZE_THREAD__)
-std::mutex& SurfaceMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-#else
-struct NoLock {
-    void lock() {}
-    void unlock() {}
-};
-NoLock& SurfaceMutex() {
-    static NoLock none;
-    return none;
-}
-#endif
-
 // Takes the surface; nullptr, logged under name, when it cannot be read.
 std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& name) {
     if (!loaded) {
@@ -207,7 +188,7 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
         texture->pixels_ = std::move(read.pixels);
     } else if (read.notPng) {
         // Not a PNG after all (a JPEG under another name): SDL's loaders know more formats.
-        std::unique_lock lock(SurfaceMutex());
+        [[maybe_unused]] const auto lock = LockSurfaces();
         texture = FromSurface(IMG_Load(file.c_str()), file.string());
     } else {
         Log::Error("cannot read picture {}: {}", file.string(), read.error);
@@ -274,7 +255,7 @@ void Texture::ReleasePixels() const {
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string name) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    std::lock_guard lock(SurfaceMutex());
+    [[maybe_unused]] const auto lock = LockSurfaces();
     return FromSurface(source ? IMG_Load_RW(source, 1) : nullptr, name);
 }
 
@@ -369,7 +350,7 @@ std::vector<uint8_t> Texture::StraightRgba() const {
 
 bool Texture::SavePng(const std::filesystem::path& file) const {
     std::vector<uint8_t> straight = StraightRgba();
-    std::lock_guard lock(SurfaceMutex());
+    [[maybe_unused]] const auto lock = LockSurfaces();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32,
                                                               width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {

@@ -1,6 +1,7 @@
 #include "engine/text/Fonts.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SurfaceLock.h"
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
@@ -287,6 +288,7 @@ FontLibrary::Rendered FontLibrary::Render(FontSet& fonts, uint32_t codepoint, in
     auto render = [&](int ring) {
         Bitmap out;
         TTF_Font* ringed = ring > 0 ? fonts.Open(face, pixelSize, ring, slant) : font;
+        [[maybe_unused]] const auto surfaces = LockSurfaces();
         SDL_Surface* surface =
             ringed ? TTF_RenderGlyph32_Blended(ringed, codepoint, SDL_Color{255, 255, 255, 255})
                    : nullptr;
