@@ -356,43 +356,46 @@ void Renderer::UploadAhead() {
     if (!Runtime::Exists()) return;
     if (auto* decoder = Runtime::Current().FindService<TextureDecoder>()) {
         for (auto& texture : decoder->TakeDecoded()) ahead_.push_back(std::move(texture));
-    }
-    size_t budget = kAheadBytesPerFrame;
-    while (!ahead_.empty() && budget > 0) {
-        const Texture* texture = ahead_.front().get();
-        GpuCopy* copy = CopyOf(texture, false);
-        if (!copy || copy->version == texture->Version()) {
-            ahead_.pop_front();
-            continue;
-        }
-        const size_t rowBytes = static_cast<size_t>(texture->Width()) * 4;
-        const int rows = static_cast<int>(std::max<size_t>(1, budget / rowBytes));
-        const int before = copy->rowsVersion == texture->Version() ? copy->rows : 0;
-        if (UploadRows(texture, *copy, rows)) ahead_.pop_front();
-        const size_t spent = static_cast<size_t>(copy->rows - before) * rowBytes;
-        budget = spent >= budget ? 0 : budget - spent;
-    }
-    // Then the grey pictures of the pages drawn grey, in what is left of the frame's bytes.
-    if (auto* decoder = Runtime::Current().FindService<TextureDecoder>()) {
         for (auto& texture : decoder->TakeDecodedGrey()) aheadGrey_.push_back(std::move(texture));
     }
-    while (!aheadGrey_.empty() && budget > 0) {
-        const Texture* texture = aheadGrey_.front().get();
-        GpuCopy* copy = CopyOf(texture, true);
-        if (!copy || copy->greyVersion == texture->Version()) {
-            aheadGrey_.pop_front();
+    size_t budget = kAheadBytesPerFrame;
+    SendAhead(ahead_, false, budget);
+    // Then the grey pictures of the pages drawn grey, in what is left of the frame's bytes.
+    SendAhead(aheadGrey_, true, budget);
+}
+
+int Renderer::RowsSent(const Texture& texture, const GpuCopy& copy, bool grey) {
+    if (grey) {
+        if (!copy.greyPixels.empty()) return copy.greyRows;
+        return copy.greyVersion == texture.Version() ? texture.Height() : 0;
+    }
+    return copy.rowsVersion == texture.Version() ? copy.rows : 0;
+}
+
+void Renderer::SendAhead(std::deque<std::shared_ptr<const Texture>>& queue, bool grey,
+                         size_t& budget) {
+    while (!queue.empty() && budget > 0) {
+        const Texture* texture = queue.front().get();
+        GpuCopy* copy = CopyOf(texture, grey);
+        auto whole = [&] {
+            return (grey ? copy->greyVersion : copy->version) == texture->Version();
+        };
+        if (!copy || whole()) {
+            queue.pop_front();
             continue;
         }
         const size_t rowBytes = static_cast<size_t>(texture->Width()) * 4;
         const int rows = static_cast<int>(std::max<size_t>(1, budget / rowBytes));
-        const int before = copy->greyPixels.empty() ? 0 : copy->greyRows;
-        if (!UploadGreyRows(texture, *copy, rows)) {
-            aheadGrey_.pop_front();
+        const int before = RowsSent(*texture, *copy, grey);
+        if (!grey) {
+            UploadRows(texture, *copy, rows);
+        } else if (!UploadGreyRows(texture, *copy, rows)) {
+            queue.pop_front();  // the decoder made no grey picture of it after all
             continue;
         }
-        const int after = copy->greyPixels.empty() ? texture->Height() : copy->greyRows;
-        if (copy->greyVersion == texture->Version()) aheadGrey_.pop_front();
-        const size_t spent = static_cast<size_t>(after - before) * rowBytes;
+        if (whole()) queue.pop_front();
+        const size_t spent =
+            static_cast<size_t>(RowsSent(*texture, *copy, grey) - before) * rowBytes;
         budget = spent >= budget ? 0 : budget - spent;
     }
 }

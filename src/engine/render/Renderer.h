@@ -104,6 +104,11 @@ private:
     void UploadGuest(const Texture* guest);
     // Uploads pictures the decoder has read, a few megabytes a frame, before they are drawn.
     void UploadAhead();
+    // Sends the queue's pictures up (grey: the decoder's grey ones) in slices, front first,
+    // until the frame's bytes are spent.
+    void SendAhead(std::deque<std::shared_ptr<const Texture>>& queue, bool grey, size_t& budget);
+    // Rows of a texture's picture, or of the decoder's grey one, on the GPU so far.
+    static int RowsSent(const Texture& texture, const GpuCopy& copy, bool grey);
     SDL_Texture* White();
     void SetDrawColor(const Color& color);
 
