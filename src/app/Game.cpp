@@ -169,10 +169,10 @@ bool Game::Prepare() {
     prepared_ = true;
     engine::PrepareEngineServices(*run_);
     // Atlas pages are read on workers from now on, in the order the first screens draw them:
-    // the loading screen and shop floor, the main screen's HUD, then what windows show.
+    // the loading screen, the shop floor, the main screen's HUD, then what windows show.
     engine::PrefetchAtlases(run_->Resources(), run_->Service<engine::TextureDecoder>(),
-                            {"Shop", "UI", "Elements", "Icons", "Effects", "Customers", "Bars",
-                             "Avatar", "Comic", "Guide"});
+                            {"Loading", "Shop", "UI", "Elements", "Icons", "Effects", "Customers",
+                             "Bars", "Avatar", "Comic", "Guide"});
     // Then the grey pictures of the pages that open windows draw grey at once: the closed tabs
     // and locked entries of the main screen and the menu, and the skin shop's first page.
     engine::PrefetchGrey(run_->Resources(), run_->Service<engine::TextureDecoder>(),

@@ -272,6 +272,14 @@ int main(int argc, char** argv) {
         pageWidth *= 2;
         pages = Pack(order, pageWidth);
     }
+    // Columns no shelf reaches are left off: a page is as wide as what is on it (a lone loading
+    // picture is then half the texture to make and send up). The text page keeps its full width,
+    // which the glyph page below it needs.
+    if (!hostsText) {
+        int used = kWhite + 2 * kPadding;
+        for (const Picture* p : order) used = std::max(used, p->x + p->width + kPadding);
+        pageWidth = std::min(pageWidth, (used + 3) / 4 * 4);
+    }
 
     fs::create_directories(output.parent_path());
     std::ostringstream pageLines;

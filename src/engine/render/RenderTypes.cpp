@@ -155,7 +155,7 @@ std::shared_ptr<const AtlasIndex> LoadAtlas(Assets& assets, std::string_view pat
             }
             if (hostsText && Runtime::Exists()) {
                 if (auto* fonts = Runtime::Current().FindService<FontLibrary>())
-                    fonts->Atlas().Page()->ShareGpu(page->texture);
+                    fonts->HostGlyphsBelow(page->texture);
             }
             index->pages.push_back(page->texture);
             index->shared.push_back(std::move(page));

@@ -11,6 +11,7 @@
 #include "engine/render/TextureDecoder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -50,8 +51,8 @@ namespace {
 
 // A UV of a texture's picture on the GPU texture that holds it: its host's, for a guest drawn
 // there, or its own, which may hold guests below the picture.
-glm::vec2 GpuUv(const Texture& texture, float u, float v, bool onHost) {
-    if (!onHost) return {u, v * texture.Height() / texture.GpuHeight()};
+glm::vec2 GpuUv(const Texture& texture, float u, float v, bool onHost, int gpuRows) {
+    if (!onHost) return {u, v * texture.Height() / gpuRows};
     const Texture& host = *texture.GpuHost();
     return {u * texture.Width() / host.Width(),
             (texture.GpuTop() + v * texture.Height()) / host.GpuHeight()};
@@ -255,8 +256,9 @@ Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
         copy->alive = alive_;
         texture->gpu_ = copy;
     }
-    if (copy->normal && copy->height != texture->GpuHeight()) {
-        // A guest came after the texture was first drawn: made again, taller.
+    if (!grey && copy->normal && copy->height < GpuRows(*texture)) {
+        // A guest came after the texture was first drawn, or rows were applied below those it
+        // was made with: made again, taller.
         SDL_DestroyTexture(copy->normal);
         copy->normal = nullptr;
         copy->version = copy->rowsVersion = 0;
@@ -264,7 +266,7 @@ Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
     // Guests draw grey from copies of their own, so the grey slot holds the picture alone.
     SDL_Texture*& slot = grey ? copy->grey : copy->normal;
     if (!slot) {
-        if (!grey) copy->height = texture->GpuHeight();
+        if (!grey) copy->height = GpuRows(*texture);
         slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                  texture->Width(), grey ? texture->Height() : copy->height);
         if (!slot) {
@@ -278,6 +280,20 @@ Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
                                           : SDL_ScaleModeNearest);
     }
     return copy.get();
+}
+
+int Renderer::GpuRows(const Texture& texture) const {
+    if (!texture.drawnOnlyWhereApplied_) return texture.GpuHeight();
+    constexpr int kStep = 256;
+    int rows = (std::max(texture.appliedBottom_, 1) + kStep - 1) / kStep * kStep;
+    const auto copy = std::static_pointer_cast<GpuCopy>(texture.gpu_);
+    if (copy && copy->normal && copy->alive.lock() == alive_) rows = std::max(rows, copy->height);
+    return std::min(rows, texture.GpuHeight());
+}
+
+bool Renderer::OnHost(const Texture& guest) const {
+    const auto copy = std::static_pointer_cast<GpuCopy>(guest.GpuHost()->gpu_);
+    return copy && copy->normal && copy->alive.lock() == alive_;
 }
 
 bool Renderer::UploadGreyRows(const Texture* texture, GpuCopy& copy, int rows) {
@@ -330,6 +346,12 @@ void Renderer::UploadGuest(const Texture* guest) {
         copy = std::make_shared<GpuCopy>();
         copy->alive = alive_;
         guest->gpu_ = copy;
+    }
+    if (copy->normal) {
+        // The texture of its own that it drew from before the host had one.
+        SDL_DestroyTexture(copy->normal);
+        copy->normal = nullptr;
+        copy->version = copy->rowsVersion = 0;
     }
     if (!slot || (copy->into == slot && copy->version == guest->Version())) return;
     // Only the rows changed since the last upload, when the host's texture already holds it.
@@ -439,6 +461,8 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
     taken_.assign(count, 0);
     pages_.resize(count);
     const Texture* guestUploaded = nullptr;
+    const Texture* guestSeen = nullptr;
+    bool guestOnHost = false;
     for (size_t c = 0; c < count; ++c) {
         glm::vec4 box(INFINITY, INFINITY, -INFINITY, -INFINITY);
         const DrawCommand& command = commands[c];
@@ -460,17 +484,23 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         // one holding guests below its picture, has its UVs mapped onto the rows it fills there.
         const Texture* texture = command.texture;
         pages_[c] = texture;
-        const bool guest = texture && texture->GpuHost() && command.material != Material::Grey;
+        if (texture && texture->GpuHost() && texture != guestSeen) {
+            guestSeen = texture;
+            guestOnHost = OnHost(*texture);
+        }
+        const bool guest =
+            texture && texture->GpuHost() && command.material != Material::Grey && guestOnHost;
         if (guest) {
             pages_[c] = texture->GpuHost();
             if (texture != guestUploaded) UploadGuest(texture);
             guestUploaded = texture;
         }
-        const bool taller = texture && command.material != Material::Grey &&
-                            texture->GpuHeight() != texture->Height();
+        const int gpuRows =
+            texture && command.material != Material::Grey && !guest ? GpuRows(*texture) : 0;
+        const bool taller = gpuRows != 0 && gpuRows != texture->Height();
         if ((guest || taller) && low <= high) {
             for (uint32_t v = low; v <= high; ++v) {
-                const glm::vec2 uv = GpuUv(*texture, uv_[v * 2], uv_[v * 2 + 1], guest);
+                const glm::vec2 uv = GpuUv(*texture, uv_[v * 2], uv_[v * 2 + 1], guest, gpuRows);
                 uv_[v * 2] = uv.x;
                 uv_[v * 2 + 1] = uv.y;
             }
@@ -536,8 +566,9 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         }
         if (page && !plain_.empty()) {
             const auto [u, v] = *page->WhiteSpot();
-            const glm::vec2 white =
-                first.material == Material::Grey ? glm::vec2(u, v) : GpuUv(*page, u, v, false);
+            const glm::vec2 white = first.material == Material::Grey
+                                        ? glm::vec2(u, v)
+                                        : GpuUv(*page, u, v, false, GpuRows(*page));
             for (size_t p : plain_) {
                 const DrawCommand& c = commands[p];
                 for (uint32_t k = 0; k < c.indexCount; ++k) {
@@ -637,7 +668,11 @@ void Renderer::Render(Scene& scene) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    if (Runtime::Exists()) Runtime::Current().Service<Screen>() = Screen{width, height};
+    if (Runtime::Exists()) {
+        Runtime::Current().Service<Screen>() = Screen{width, height};
+        // The glyph page takes its place below its host's picture before that is first sent up.
+        if (auto* fonts = Runtime::Current().FindService<FontLibrary>()) fonts->Atlas();
+    }
     UploadAhead();
     RenderScene(scene, true, width, height);
 }

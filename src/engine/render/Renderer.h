@@ -95,6 +95,13 @@ private:
 
     SDL_Texture* Upload(const Texture* texture, Material material);
     GpuCopy* CopyOf(const Texture* texture, bool grey);
+    // Rows of the GPU texture that holds a texture's own picture (made or to be made): all of
+    // its and its guests' rows, or for one drawn only where applied, those rows rounded up.
+    int GpuRows(const Texture& texture) const;
+    // Whether a guest draws from its host's GPU texture: once the host has one. Until then (the
+    // loading screen's few labels) it draws from a small texture of its own rather than have
+    // the whole host made for it.
+    bool OnHost(const Texture& guest) const;
     // Uploads up to rows more rows of a texture's picture; true once all of it is on the GPU.
     bool UploadRows(const Texture* texture, GpuCopy& copy, int rows);
     // Uploads up to rows more rows of the decoder's grey picture of a texture; false when the

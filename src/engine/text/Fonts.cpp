@@ -103,16 +103,24 @@ void FontLibrary::BeginLoadingDefaults() {
 
 bool FontLibrary::LoadDefaults() { return loading_.valid() ? loading_.get() : OpenDefaults(); }
 
-GlyphAtlas& FontLibrary::Atlas() {
-    // The loading thread makes the page while the main thread may already ask for it (an atlas
-    // index that shares its GPU texture with the glyph page): whoever comes second waits.
+GlyphAtlas& FontLibrary::MadeAtlas() {
+    // The loading thread makes the page while the main thread may already ask for it: whoever
+    // comes second waits.
     std::call_once(atlasMade_, [this] { atlas_ = std::make_unique<GlyphAtlas>(); });
     return *atlas_;
 }
 
+GlyphAtlas& FontLibrary::Atlas() {
+    GlyphAtlas& atlas = MadeAtlas();
+    if (glyphHost_) atlas.Page()->ShareGpu(std::exchange(glyphHost_, nullptr));
+    return atlas;
+}
+
+void FontLibrary::HostGlyphsBelow(std::shared_ptr<Texture> host) { glyphHost_ = std::move(host); }
+
 bool FontLibrary::OpenDefaults() {
     // The glyph page is 16 MB to clear: made here, on the loading thread when there is one.
-    Atlas();
+    MadeAtlas();
     const std::pair<const char*, const char*> wanted[] = {{"Quicksand", "Bold"},
                                                           {"WenQuanYi Micro Hei", "Regular"}};
     for (auto [family, style] : wanted) {

@@ -89,9 +89,13 @@ public:
     size_t ReadyAhead();
     static constexpr size_t kAheadBytes = 4u << 20;
 
-    // The glyph page, made on first use (or while the faces are loaded); any thread may ask for
-    // it while BeginLoadingDefaults's work runs.
+    // The glyph page, made on first use (or by BeginLoadingDefaults's thread, in which case
+    // the first ask waits for it). Asked on the main thread.
     GlyphAtlas& Atlas();
+    // Has the glyph page live below host's picture in one GPU texture, so that text batches
+    // with what is drawn from host. The link is made at the page's first use on the main thread:
+    // an atlas index naming its host does not wait for the loading thread to make the page.
+    void HostGlyphsBelow(std::shared_ptr<Texture> host);
 
 private:
     // A face's file mapped into memory, so that loading a glyph is a memory read rather than a
@@ -121,6 +125,7 @@ private:
     static Rendered Render(FontSet& fonts, uint32_t codepoint, int face, int pixelSize, int outline,
                            uint8_t style);
     bool OpenDefaults();
+    GlyphAtlas& MadeAtlas();
     void RenderAheadLoop();
 
     std::vector<FontFace> faces_;
@@ -133,6 +138,7 @@ private:
     std::unordered_map<uint32_t, int> faceOf_;  // by codepoint; a face added clears it
     std::unique_ptr<GlyphAtlas> atlas_;
     std::once_flag atlasMade_;
+    std::shared_ptr<Texture> glyphHost_;  // waiting to take the glyph page in; main thread only
     std::string error_;
     std::future<bool> loading_;
     bool ttfStarted_ = false;

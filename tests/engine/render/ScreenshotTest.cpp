@@ -454,16 +454,20 @@ TEST_F(Gallery, AGuestPictureDrawsFromItsHostsTextureInTheHostsCallsAndShowsItsN
     Box("GreyGuest", root, {300, 0}, {100, 100}, Color{1, 1, 1, 1}, bottom)
         .SetMaterial(Material::Grey);
 
-    Picture shot{renderer->RenderScreenToPicture(*scene, 540, 960)};
-    ASSERT_TRUE(shot.texture);
-    EXPECT_EQ(renderer->Stats().drawCalls, 3)
-        << "host, guest and plain colour in one call, and one grey call for each picture";
-    EXPECT_NEAR(Luma(shot.At({-300, 0})), 150.0f / 255, 0.05f) << Show(shot.At({-300, 0}));
-    EXPECT_NEAR(Luma(shot.At({300, 0})), 29.0f / 255, 0.05f) << Show(shot.At({300, 0}));
-    EXPECT_TRUE(Near(shot.At({0, -500}), green)) << Show(shot.At({0, -500}));
-    EXPECT_TRUE(Near(shot.At({70, -500}), pureBlue)) << Show(shot.At({70, -500}));
-    EXPECT_TRUE(Near(shot.At({130, -500}), green)) << Show(shot.At({130, -500}));
-    EXPECT_TRUE(Near(shot.At({0, 400}), red)) << Show(shot.At({0, 400}));
+    // The first frame makes the host's texture; until then the guest draws from its own. The
+    // picture is the same either way.
+    for (const int calls : {5, 3}) {
+        Picture shot{renderer->RenderScreenToPicture(*scene, 540, 960)};
+        ASSERT_TRUE(shot.texture);
+        EXPECT_EQ(renderer->Stats().drawCalls, calls)
+            << "then host, guest and plain colour in one call, and one grey call for each";
+        EXPECT_NEAR(Luma(shot.At({-300, 0})), 150.0f / 255, 0.05f) << Show(shot.At({-300, 0}));
+        EXPECT_NEAR(Luma(shot.At({300, 0})), 29.0f / 255, 0.05f) << Show(shot.At({300, 0}));
+        EXPECT_TRUE(Near(shot.At({0, -500}), green)) << Show(shot.At({0, -500}));
+        EXPECT_TRUE(Near(shot.At({70, -500}), pureBlue)) << Show(shot.At({70, -500}));
+        EXPECT_TRUE(Near(shot.At({130, -500}), green)) << Show(shot.At({130, -500}));
+        EXPECT_TRUE(Near(shot.At({0, 400}), red)) << Show(shot.At({0, 400}));
+    }
 
     // The guest's bottom rows turn white: only they go up again, into the host's texture.
     for (size_t i = 8 * 4; i < guest->MutablePixels().size(); ++i) guest->MutablePixels()[i] = 255;
@@ -472,6 +476,46 @@ TEST_F(Gallery, AGuestPictureDrawsFromItsHostsTextureInTheHostsCallsAndShowsItsN
     ASSERT_TRUE(again.texture);
     EXPECT_TRUE(Near(again.At({70, -500}), Color{1, 1, 1, 1})) << Show(again.At({70, -500}));
     EXPECT_TRUE(Near(again.At({130, -500}), green)) << Show(again.At({130, -500}));
+}
+
+TEST_F(Gallery, APageDrawnOnlyWhereAppliedGrowsOnTheGpuAsItsRowsFill) {
+    // Like the glyph page: filled from the top, its GPU texture only as tall as its rows so far.
+    constexpr int kHeight = 1024;
+    auto page = std::make_shared<Texture>(8, kHeight, "page");
+    page->SetDrawnOnlyWhereApplied(true);
+    auto paint = [&](int top, uint8_t r, uint8_t b) {
+        for (int y = top; y < top + 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                uint8_t* p = &page->MutablePixels()[(static_cast<size_t>(y) * 8 + x) * 4];
+                p[0] = r;
+                p[1] = 0;
+                p[2] = b;
+                p[3] = 255;
+            }
+        }
+        page->ApplyRows(top, 8);
+    };
+    auto rows = [&](int top) {
+        auto sprite = Sprite::Whole(page, "rows");
+        sprite->uv = {0.0f, (top + 2.0f) / kHeight, 1.0f, (top + 6.0f) / kHeight};
+        return sprite;
+    };
+    SceneObject& root = scene->CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    paint(0, 255, 0);
+    Box("Early", root, {0, 300}, {100, 100}, Color{1, 1, 1, 1}, rows(0));
+    Picture first{renderer->RenderScreenToPicture(*scene, 540, 960)};
+    ASSERT_TRUE(first.texture);
+    const Color pureRed{1, 0, 0, 1};
+    EXPECT_TRUE(Near(first.At({0, 300}), pureRed)) << Show(first.At({0, 300}));
+
+    // Rows far below those the texture was made with: made again, taller, and both show.
+    paint(600, 0, 255);
+    Box("Late", root, {0, -300}, {100, 100}, Color{1, 1, 1, 1}, rows(600));
+    Picture second{renderer->RenderScreenToPicture(*scene, 540, 960)};
+    ASSERT_TRUE(second.texture);
+    EXPECT_TRUE(Near(second.At({0, 300}), pureRed)) << Show(second.At({0, 300}));
+    EXPECT_TRUE(Near(second.At({0, -300}), Color{0, 0, 1, 1})) << Show(second.At({0, -300}));
 }
 
 TEST_F(Gallery, APictureFromAFileGivesItsPixelsBackAfterUploadAndAPaintedOneKeepsItsPaint) {

@@ -611,7 +611,7 @@ def loading():
         d.add(icon(k, x, y, 2.0))
     for x, y in ((320, 300), (760, 480), (560, 140), (980, 900), (80, 1000)):
         d.add(sparkle(x, y, 22))
-    d.write("Shop", "loading-bg")
+    d.write("Loading", "loading-bg")
 
 
 def main():
