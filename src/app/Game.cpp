@@ -169,14 +169,17 @@ bool Game::Prepare() {
     prepared_ = true;
     engine::PrepareEngineServices(*run_);
     // Atlas pages are read on workers from now on, in the order the first screens draw them:
-    // the loading screen, the shop floor, the main screen's HUD, then what windows show.
-    engine::PrefetchAtlases(run_->Resources(), run_->Service<engine::TextureDecoder>(),
-                            {"Loading", "Shop", "UI", "Elements", "Icons", "Effects", "Customers",
-                             "Bars", "Avatar", "Comic", "Guide"});
-    // Then the grey pictures of the pages that open windows draw grey at once: the closed tabs
-    // and locked entries of the main screen and the menu, and the skin shop's first page.
-    engine::PrefetchGrey(run_->Resources(), run_->Service<engine::TextureDecoder>(),
-                         {"Sprites/Icons/icon-menu", "Sprites/Avatar/Shelf_1"});
+    // the loading screen, then the main screen (its HUD's page and that page's grey picture, for
+    // locked entries and closed tabs, before the rest), the comic and the guide, what windows
+    // show, and last the grey picture of the skin shop's first page.
+    engine::Assets& assets = run_->Resources();
+    auto& decoder = run_->Service<engine::TextureDecoder>();
+    engine::PrefetchAtlases(assets, decoder, {"Loading", "Shop", "UI"}, false);
+    engine::PrefetchGrey(assets, decoder, {"Sprites/Icons/icon-menu"});
+    engine::PrefetchAtlases(
+        assets, decoder,
+        {"Elements", "Icons", "Effects", "Customers", "Bars", "Avatar", "Comic", "Guide"});
+    engine::PrefetchGrey(assets, decoder, {"Sprites/Avatar/Shelf_1"});
     return true;
 }
 

@@ -21,12 +21,15 @@
 // Options come first. Pages are at most 2048 pixels on a side; "--max-page <size>" lets them grow
 // to that size, so that pictures drawn side by side stay on one page. "--text" marks the first
 // page's line with "text": the run's glyph page is drawn from below it on the GPU, so that labels
-// and the panels under them share draw calls.
+// and the panels under them share draw calls. "--by-number" packs the pictures in the order of the
+// number that ends their names ("Shelf_3"), tallest first within each number, so that the pieces
+// of one set share a page.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -42,6 +45,7 @@ namespace {
 constexpr int kPadding = 2;
 int maxPage = 2048;
 bool hostsText = false;
+bool byNumber = false;
 
 constexpr int kWhite = 4;  // the white block at each page's corner
 
@@ -177,6 +181,13 @@ void Blit(const Picture& p, std::vector<uint8_t>& page, int pageWidth) {
     }
 }
 
+// The number a name ends with ("Shelf_12" 12), or -1.
+int EndNumber(const std::string& name) {
+    size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+    return digits == name.size() ? -1 : std::atoi(name.c_str() + digits);
+}
+
 // One folder to pack: where its baked pictures and its sources are, and its index file.
 struct Folder {
     fs::path baked;
@@ -221,6 +232,10 @@ int main(int argc, char** argv) {
             hostsText = true;
             argc -= 1;
             argv += 1;
+        } else if (std::strcmp(argv[1], "--by-number") == 0) {
+            byNumber = true;
+            argc -= 1;
+            argv += 1;
         } else {
             break;
         }
@@ -237,11 +252,13 @@ int main(int argc, char** argv) {
         output = argv[1];
         folders.push_back({argv[2], argv[3], output.string() + ".atlas"});
     } else {
-        std::fprintf(stderr,
-                     "usage: pack_atlas [--max-page N] [--text] <output base> <baked folder> "
-                     "<source folder>\n"
-                     "       pack_atlas [--max-page N] [--text] --shared <page base> <baked root> "
-                     "<source root> <folder>...\n");
+        std::fprintf(
+            stderr,
+            "usage: pack_atlas [--max-page N] [--text] [--by-number] <output base> <baked folder> "
+            "<source folder>\n"
+            "       pack_atlas [--max-page N] [--text] [--by-number] --shared <page base> <baked "
+            "root> "
+            "<source root> <folder>...\n");
         return 2;
     }
 
@@ -261,8 +278,11 @@ int main(int argc, char** argv) {
         area += static_cast<long>(p.width + 2 * kPadding) * (p.height + 2 * kPadding);
         widest = std::max(widest, p.width + 2 * kPadding);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Picture* a, const Picture* b) { return a->height > b->height; });
+    std::stable_sort(order.begin(), order.end(), [](const Picture* a, const Picture* b) {
+        if (byNumber && EndNumber(a->name) != EndNumber(b->name))
+            return EndNumber(a->name) < EndNumber(b->name);
+        return a->height > b->height;
+    });
     // The narrowest page width that holds everything on a page no taller than it is wide.
     int pageWidth = 64;
     while (pageWidth < widest || static_cast<long>(pageWidth) * pageWidth < area) pageWidth *= 2;

@@ -198,10 +198,11 @@ void HurryPage(const Sprite& sprite) {
 }  // namespace
 
 void PrefetchAtlases(Assets& assets, TextureDecoder& decoder,
-                     std::initializer_list<std::string_view> first) {
+                     std::initializer_list<std::string_view> first, bool thenTheOthers) {
     std::vector<std::string> order;
     for (std::string_view folder : first) order.push_back("Atlas/" + std::string(folder));
-    for (std::string& path : assets.List("Atlas", ".atlas")) {
+    for (std::string& path :
+         thenTheOthers ? assets.List("Atlas", ".atlas") : std::vector<std::string>{}) {
         if (std::find(order.begin(), order.end(), path) == order.end())
             order.push_back(std::move(path));
     }
