@@ -171,7 +171,8 @@ bool Game::Prepare() {
     // Atlas pages are read on workers from now on, in the order the first screens draw them:
     // the loading screen, then the main screen (its HUD's page and that page's grey picture, for
     // locked entries and closed tabs, before the rest), the comic and the guide, what windows
-    // show, and last the grey picture of the skin shop's first page.
+    // show, and last the grey picture of the page of the shelves that the skin shop's first tab
+    // shows locked (the first skin is on a page of its own).
     engine::Assets& assets = run_->Resources();
     auto& decoder = run_->Service<engine::TextureDecoder>();
     engine::PrefetchAtlases(assets, decoder, {"Loading", "Shop", "UI"}, false);
@@ -179,7 +180,7 @@ bool Game::Prepare() {
     engine::PrefetchAtlases(
         assets, decoder,
         {"Elements", "Icons", "Effects", "Customers", "Bars", "Avatar", "Comic", "Guide"});
-    engine::PrefetchGrey(assets, decoder, {"Sprites/Avatar/Shelf_1"});
+    engine::PrefetchGrey(assets, decoder, {"Sprites/Avatar/Shelf_2"});
     return true;
 }
 

@@ -21,9 +21,8 @@
 // Options come first. Pages are at most 2048 pixels on a side; "--max-page <size>" lets them grow
 // to that size, so that pictures drawn side by side stay on one page. "--text" marks the first
 // page's line with "text": the run's glyph page is drawn from below it on the GPU, so that labels
-// and the panels under them share draw calls. "--by-number" packs the pictures in the order of the
-// number that ends their names ("Shelf_3"), tallest first within each number, so that the pieces
-// of one set share a page.
+// and the panels under them share draw calls. "--first-number N" packs the pictures whose names end
+// in that number ("Shelf_1") first, so that the set a screen starts with shares a page.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
@@ -45,7 +44,7 @@ namespace {
 constexpr int kPadding = 2;
 int maxPage = 2048;
 bool hostsText = false;
-bool byNumber = false;
+int firstNumber = -1;
 
 constexpr int kWhite = 4;  // the white block at each page's corner
 
@@ -232,10 +231,10 @@ int main(int argc, char** argv) {
             hostsText = true;
             argc -= 1;
             argv += 1;
-        } else if (std::strcmp(argv[1], "--by-number") == 0) {
-            byNumber = true;
-            argc -= 1;
-            argv += 1;
+        } else if (argc >= 3 && std::strcmp(argv[1], "--first-number") == 0) {
+            firstNumber = std::atoi(argv[2]);
+            argc -= 2;
+            argv += 2;
         } else {
             break;
         }
@@ -252,13 +251,13 @@ int main(int argc, char** argv) {
         output = argv[1];
         folders.push_back({argv[2], argv[3], output.string() + ".atlas"});
     } else {
-        std::fprintf(
-            stderr,
-            "usage: pack_atlas [--max-page N] [--text] [--by-number] <output base> <baked folder> "
-            "<source folder>\n"
-            "       pack_atlas [--max-page N] [--text] [--by-number] --shared <page base> <baked "
-            "root> "
-            "<source root> <folder>...\n");
+        std::fprintf(stderr,
+                     "usage: pack_atlas [--max-page N] [--text] [--first-number N] <output base> "
+                     "<baked folder> "
+                     "<source folder>\n"
+                     "       pack_atlas [--max-page N] [--text] [--first-number N] --shared <page "
+                     "base> <baked root> "
+                     "<source root> <folder>...\n");
         return 2;
     }
 
@@ -279,8 +278,9 @@ int main(int argc, char** argv) {
         widest = std::max(widest, p.width + 2 * kPadding);
     }
     std::stable_sort(order.begin(), order.end(), [](const Picture* a, const Picture* b) {
-        if (byNumber && EndNumber(a->name) != EndNumber(b->name))
-            return EndNumber(a->name) < EndNumber(b->name);
+        const bool aFirst = EndNumber(a->name) == firstNumber;
+        const bool bFirst = EndNumber(b->name) == firstNumber;
+        if (aFirst != bFirst) return aFirst;
         return a->height > b->height;
     });
     // The narrowest page width that holds everything on a page no taller than it is wide.

@@ -21,7 +21,7 @@ void RegisterRenderAssets(Assets& assets);
 void PrefetchAtlases(Assets& assets, TextureDecoder& decoder,
                      std::initializer_list<std::string_view> first, bool thenTheOthers = true);
 // Has the decoder make the grey pictures of the atlas pages of these sprites ahead of their first
-// grey draw ("Sprites/Avatar/Shelf_1"). Each is as large as its page, on the GPU for the rest of
+// grey draw ("Sprites/Avatar/Shelf_2"). Each is as large as its page, on the GPU for the rest of
 // the run, so only pages a screen is known to draw grey are named.
 void PrefetchGrey(Assets& assets, TextureDecoder& decoder,
                   std::initializer_list<std::string_view> sprites);
