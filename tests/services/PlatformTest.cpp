@@ -237,6 +237,19 @@ TEST(Pictures, StampingClipsOnEverySideAndBlendsByAlpha) {
         EXPECT_EQ(reds, static_cast<int>(red.size())) << at.x << " " << at.y;
         for (glm::ivec2 p : red) EXPECT_GT(picture.GetPixel(p.x, p.y).r, 0.5f) << at.x << at.y;
     }
+    // A half-clear stamp pixel mixes half and half with what is under it.
+    engine::Texture half(1, 1);
+    half.SetPixel(0, 0, engine::Color{1, 0, 0, 0.5f});
+    engine::Texture picture(2, 2);
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y) picture.SetPixel(x, y, engine::Color{0, 0, 1, 1});
+    ScreenCaptureUtil::TextureCombin(picture, half, 1, 0);
+    const engine::Color mixed = picture.GetPixel(1, 0);
+    EXPECT_NEAR(mixed.r, 0.5f, 0.01f);
+    EXPECT_NEAR(mixed.b, 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(mixed.a, 1.0f);
+    EXPECT_FLOAT_EQ(picture.GetPixel(0, 0).b, 1.0f);
+    EXPECT_FLOAT_EQ(picture.GetPixel(1, 1).b, 1.0f);
 }
 
 TEST(Pictures, AnUnwritablePictureIsLoggedAndReportedNotSaved) {

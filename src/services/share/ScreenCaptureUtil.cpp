@@ -71,23 +71,44 @@ bool SaveTexture(const engine::Texture& picture, const std::string& path, const 
 
 engine::Task<bool> SaveTextureInBackground(const engine::Texture& picture, const std::string& path,
                                            const std::string& name) {
-    auto copy =
-        std::make_shared<engine::Texture>(picture.Width(), picture.Height(), picture.Name());
-    copy->MutablePixels() = picture.Pixels();
-    return engine::RunOnWorker(engine::Runtime::Current().MainQueue(),
-                               [copy, path, name] { return SaveTexture(*copy, path, name); });
+    // The main thread copies the pixels once; the picture written is made of them on the worker.
+    std::vector<uint8_t> pixels = picture.Pixels();
+    return engine::RunOnWorker(
+        engine::Runtime::Current().MainQueue(),
+        [pixels = std::move(pixels), width = picture.Width(), height = picture.Height(),
+         title = picture.Name(), path, name]() mutable {
+            engine::Texture copy(width, height, title);
+            copy.MutablePixels() = std::move(pixels);
+            return SaveTexture(copy, path, name);
+        });
 }
 
 void TextureCombin(engine::Texture& src, const engine::Texture& tex, int x, int y) {
+    // On the stored bytes (premultiplied, top row first; y counts from the bottom): the stamp
+    // over the picture's colour, opaque. A photo's worth of pixels through colour conversions
+    // cost the frame that opens the share window about a millisecond.
     const int iBegin = std::max(0, x), jBegin = std::max(0, -y);
-    for (int i = iBegin; i < src.Width() && i - x < tex.Width(); ++i) {
-        for (int j = jBegin; y + j < src.Height() && j < tex.Height(); ++j) {
-            const engine::Color s = src.GetPixel(i, y + j);
-            const engine::Color t = tex.GetPixel(i - x, j);
-            const float a = t.a;
-            src.SetPixel(i, y + j,
-                         engine::Color{t.r * a + s.r * (1 - a), t.g * a + s.g * (1 - a),
-                                       t.b * a + s.b * (1 - a), 1});
+    const int iEnd = std::min(src.Width(), x + tex.Width());
+    const int jEnd = std::min(src.Height() - y, tex.Height());
+    if (iBegin >= iEnd || jBegin >= jEnd) {
+        src.Apply();
+        return;
+    }
+    const std::vector<uint8_t>& stamp = tex.Pixels();
+    std::vector<uint8_t>& to = src.MutablePixels();
+    for (int j = jBegin; j < jEnd; ++j) {
+        uint8_t* row = &to[static_cast<size_t>(src.Height() - 1 - (y + j)) * src.Width() * 4];
+        const uint8_t* from = &stamp[static_cast<size_t>(tex.Height() - 1 - j) * tex.Width() * 4];
+        for (int i = iBegin; i < iEnd; ++i) {
+            uint8_t* s = row + static_cast<size_t>(i) * 4;
+            const uint8_t* t = from + static_cast<size_t>(i - x) * 4;
+            const int keep = 255 - t[3];
+            for (int c = 0; c < 3; ++c) {
+                // The picture's straight colour: what shows through the stamp's clear parts.
+                const int under = s[3] == 0 ? 0 : s[3] == 255 ? s[c] : s[c] * 255 / s[3];
+                s[c] = static_cast<uint8_t>(std::min(255, t[c] + (under * keep + 127) / 255));
+            }
+            s[3] = 255;
         }
     }
     src.Apply();
