@@ -244,6 +244,9 @@ void Game::ConnectHost(engine::Renderer& renderer, int screenWidth, int screenHe
     backends.SetRenderScreen([this, &renderer, screenWidth, screenHeight] {
         return renderer.RenderScreenToPicture(run_->World(), screenWidth, screenHeight);
     });
+    backends.SetDrawScreenAside([this, &renderer, screenWidth, screenHeight] {
+        return renderer.DrawScreenAside(run_->World(), screenWidth, screenHeight);
+    });
     backends.SetQuitApplication(std::move(quit));
 }
 

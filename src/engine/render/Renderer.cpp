@@ -679,28 +679,67 @@ void Renderer::Render(Scene& scene) {
 
 namespace {
 
-// Renders into a fresh target texture and reads it back; the previous target is restored.
+// A picture drawn on the GPU and not read back yet; it frees its target texture.
+struct DrawnAside {
+    DrawnAside() = default;
+    DrawnAside(const DrawnAside&) = delete;
+    DrawnAside& operator=(const DrawnAside&) = delete;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;
+    int width = 0;
+    int height = 0;
+    std::weak_ptr<bool> alive;  // the renderer's, which takes its textures along when it goes
+
+    ~DrawnAside() {
+        if (target && !alive.expired()) SDL_DestroyTexture(target);
+    }
+};
+
+// Draws into a fresh target texture; the previous target is restored.
 template <class Draw>
-std::shared_ptr<Texture> RenderIntoPicture(SDL_Renderer* renderer, int width, int height,
-                                           Draw&& draw) {
+std::shared_ptr<DrawnAside> DrawIntoTarget(SDL_Renderer* renderer,
+                                           const std::shared_ptr<bool>& alive, int width,
+                                           int height, Draw&& draw) {
     SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target) {
         Log::Error("cannot make a picture of {}x{}: {}", width, height, SDL_GetError());
         return nullptr;
     }
+    auto drawn = std::make_shared<DrawnAside>();
+    drawn->renderer = renderer;
+    drawn->target = target;
+    drawn->width = width;
+    drawn->height = height;
+    drawn->alive = alive;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, target);
     draw();
-    auto picture = std::make_shared<Texture>(width, height, "picture");
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
-                             picture->MutablePixels().data(), width * 4) != 0) {
+    SDL_SetRenderTarget(renderer, previous);
+    return drawn;
+}
+
+std::shared_ptr<Texture> ReadBack(const DrawnAside& drawn) {
+    if (drawn.alive.expired()) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(drawn.renderer);
+    SDL_SetRenderTarget(drawn.renderer, drawn.target);
+    auto picture = std::make_shared<Texture>(drawn.width, drawn.height, "picture");
+    if (SDL_RenderReadPixels(drawn.renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                             picture->MutablePixels().data(), drawn.width * 4) != 0) {
         Log::Error("cannot read the picture back: {}", SDL_GetError());
         picture.reset();
     }
-    SDL_SetRenderTarget(renderer, previous);
-    SDL_DestroyTexture(target);
+    SDL_SetRenderTarget(drawn.renderer, previous);
     return picture;
+}
+
+// Renders into a fresh target texture and reads it back at once.
+template <class Draw>
+std::shared_ptr<Texture> RenderIntoPicture(SDL_Renderer* renderer,
+                                           const std::shared_ptr<bool>& alive, int width,
+                                           int height, Draw&& draw) {
+    auto drawn = DrawIntoTarget(renderer, alive, width, height, std::forward<Draw>(draw));
+    return drawn ? ReadBack(*drawn) : nullptr;
 }
 
 }  // namespace
@@ -708,7 +747,7 @@ std::shared_ptr<Texture> RenderIntoPicture(SDL_Renderer* renderer, int width, in
 std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& camera, int width,
                                                    int height) {
     stats_ = {};
-    return RenderIntoPicture(renderer_, width, height, [&] {
+    return RenderIntoPicture(renderer_, alive_, width, height, [&] {
         const Viewport viewport = Viewport::Fit(width, height);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SetDrawColor(camera.BackgroundColor());
@@ -722,10 +761,18 @@ std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& c
 std::shared_ptr<Texture> Renderer::RenderScreenToPicture(
     Scene& scene, int width, int height, const std::function<void(SDL_Renderer*)>& over) {
     stats_ = {};
-    return RenderIntoPicture(renderer_, width, height, [&] {
+    return RenderIntoPicture(renderer_, alive_, width, height, [&] {
         RenderScene(scene, true, width, height);
         if (over) over(renderer_);
     });
+}
+
+std::function<std::shared_ptr<Texture>()> Renderer::DrawScreenAside(Scene& scene, int width,
+                                                                    int height) {
+    stats_ = {};
+    auto drawn = DrawIntoTarget(renderer_, alive_, width, height,
+                                [&] { RenderScene(scene, true, width, height); });
+    return [drawn] { return drawn ? ReadBack(*drawn) : nullptr; };
 }
 
 }  // namespace engine

@@ -78,6 +78,10 @@ public:
     // on top before the picture is read (the debug GUI).
     std::shared_ptr<Texture> RenderScreenToPicture(
         Scene& scene, int width, int height, const std::function<void(SDL_Renderer*)>& over = {});
+    // The screen drawn now into a picture on the GPU, read back only when the returned reader is
+    // called, best a frame later: reading waits for the driver to finish the drawing and costs
+    // the main thread a few milliseconds of its own. A reader dropped unread frees the picture.
+    std::function<std::shared_ptr<Texture>()> DrawScreenAside(Scene& scene, int width, int height);
 
     // Fills a list with what a camera sees (nullptr: the overlay canvases). Exposed for tests.
     static void Collect(Scene& scene, const Camera* camera, DrawList& list);

@@ -32,6 +32,8 @@ public:
 
     // The whole screen, as the window shows it, into a new picture.
     using ScreenRenderer = std::function<std::shared_ptr<engine::Texture>()>;
+    // The whole screen drawn now; the picture is read back when the returned reader is called.
+    using ScreenDrawer = std::function<ScreenRenderer()>;
 
     static Backends& Current();
 
@@ -51,6 +53,7 @@ public:
     // Empty until the app sets it: nothing can be captured without a renderer.
     const CameraRenderer& RenderCamera() const { return renderCamera_; }
     const ScreenRenderer& RenderScreen() const { return renderScreen_; }
+    const ScreenDrawer& DrawScreenAside() const { return drawScreenAside_; }
     // A random identifier made once for each data folder and kept in its preferences.
     std::string DeviceUniqueIdentifier();
     // Ends the game when the native SDK asks; the app sets how.
@@ -70,6 +73,7 @@ public:
     void SetVibration(std::shared_ptr<Vibrator> vibrator) { vibrator_ = std::move(vibrator); }
     void SetRenderCamera(CameraRenderer render) { renderCamera_ = std::move(render); }
     void SetRenderScreen(ScreenRenderer render) { renderScreen_ = std::move(render); }
+    void SetDrawScreenAside(ScreenDrawer draw) { drawScreenAside_ = std::move(draw); }
 
 private:
     bool noAds_ = false;
@@ -84,6 +88,7 @@ private:
     std::shared_ptr<Vibrator> vibrator_;
     CameraRenderer renderCamera_;
     ScreenRenderer renderScreen_;
+    ScreenDrawer drawScreenAside_;
     std::function<void()> quit_;
 };
 

@@ -95,16 +95,34 @@ void ShareView::OnShow() {
 
 void ShareView::CaptureScreenshot() {
     // The shop floor is drawn on a canvas, which the main camera alone leaves out, so the photo is
-    // the screen as the player saw it just before this window opened.
-    const auto& renderScreen = services::Backends::Current().RenderScreen();
-    if (renderScreen) {
+    // the screen as the player saw it just before this window opened. It is drawn now, with this
+    // window hidden, and read back in a later frame, once the driver has drawn it: reading it at
+    // once made the frame that opens the window twice as long.
+    const auto& drawScreen = services::Backends::Current().DrawScreenAside();
+    if (drawScreen) {
         Object().SetActive(false);
-        cur_tex = renderScreen();
+        auto read = drawScreen();
         Object().SetActive(true);
+        StartRoutine(DevelopNextFrame(std::move(read)));
     } else if (engine::Camera* camera = engine::Camera::Main(engine::Runtime::Current().World())) {
         services::ScreenCaptureUtil::CaptureRect rect{0, 0, kPhotoWidth, kPhotoHeight};
-        cur_tex = services::ScreenCaptureUtil::CaptureCamera(*camera, rect, "");
+        Develop(services::ScreenCaptureUtil::CaptureCamera(*camera, rect, ""));
     }
+}
+
+engine::Routine ShareView::DevelopNextFrame(
+    std::function<std::shared_ptr<engine::Texture>()> read) {
+    // Two waits: the window may be opened between frames, and the picture is read only after a
+    // frame has been drawn since. Sending the photo up to show it waits for the frame after.
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    std::shared_ptr<engine::Texture> photo = read();
+    co_await engine::NextFrame();
+    Develop(std::move(photo));
+}
+
+void ShareView::Develop(std::shared_ptr<engine::Texture> photo) {
+    cur_tex = std::move(photo);
     if (!cur_tex) return;
     if (logoTexture) {
         services::ScreenCaptureUtil::TextureCombin(*cur_tex, *logoTexture,

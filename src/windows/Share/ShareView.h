@@ -13,6 +13,7 @@
 #include "engine/time/Task.h"
 #include "engine/ui/Image.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,9 @@ public:
     void Share();
     engine::Routine ShareWhenSaved();
     void CaptureScreenshot();
+    // Stamps the logo on the photo, shows it and has it written for sharing.
+    void Develop(std::shared_ptr<engine::Texture> photo);
+    engine::Routine DevelopNextFrame(std::function<std::shared_ptr<engine::Texture>()> read);
     static std::string GetCurTime();
     // The data folder's copy of the picture.
     static std::string PicturePath();

@@ -518,6 +518,22 @@ TEST_F(Gallery, APageDrawnOnlyWhereAppliedGrowsOnTheGpuAsItsRowsFill) {
     EXPECT_TRUE(Near(second.At({0, -300}), Color{0, 0, 1, 1})) << Show(second.At({0, -300}));
 }
 
+TEST_F(Gallery, AScreenDrawnAsideIsReadBackAsItWasWhenDrawn) {
+    SceneObject& root = scene->CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    Image& patch = Box("Patch", root, {0, 0}, {200, 200}, red);
+    auto read = renderer->DrawScreenAside(*scene, 540, 960);
+    // A frame drawn in between, with the patch changed, neither shows in it nor is spoilt by it.
+    patch.SetColor(Color{0, 1, 0, 1});
+    renderer->Render(*scene);
+    Picture photo{read()};
+    ASSERT_TRUE(photo.texture);
+    EXPECT_TRUE(Near(photo.At({0, 0}), red)) << Show(photo.At({0, 0}));
+    Picture now{renderer->RenderScreenToPicture(*scene, 540, 960)};
+    ASSERT_TRUE(now.texture);
+    EXPECT_TRUE(Near(now.At({0, 0}), Color{0, 1, 0, 1})) << Show(now.At({0, 0}));
+}
+
 TEST_F(Gallery, APictureFromAFileGivesItsPixelsBackAfterUploadAndAPaintedOneKeepsItsPaint) {
     scene->CreateObject("Camera").AddComponent<Camera>();
     auto read = Texture::LoadPng(kFixtures / "render" / "coin.png");
