@@ -48,9 +48,13 @@ std::vector<uint32_t> Characters(const Localization& texts) {
     return out;
 }
 
-// How many labels of the templates use each (size, outline ring) of glyph, most first.
-std::vector<std::pair<int, int>> GlyphSizes(const std::vector<std::filesystem::path>& folders) {
+// How many labels of the templates use each (size, outline ring) of glyph, most first; and the
+// glyphs of the texts written into the templates themselves ("✓", "<"), which no text table
+// holds, at the sizes their labels give them.
+std::vector<std::pair<int, int>> GlyphSizes(const std::vector<std::filesystem::path>& folders,
+                                            std::vector<GlyphRequest>& literal) {
     std::map<std::pair<int, int>, int> uses;
+    std::set<std::tuple<uint32_t, int, int>> seen;
     std::error_code error;
     for (const std::filesystem::path& folder : folders) {
         for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
@@ -64,9 +68,19 @@ std::vector<std::pair<int, int>> GlyphSizes(const std::vector<std::filesystem::p
                 style.fontSize = label.attribute("fontSize").as_int(style.fontSize);
                 if (!label.attribute("thicken").as_bool(true)) style.thicken = 0.0f;
                 const bool outline = label.attribute("outline").as_bool(false);
-                ++uses[{style.fontSize, GlyphGrowth(style, style.fontSize, false, false)}];
-                if (outline)
-                    ++uses[{style.fontSize, GlyphGrowth(style, style.fontSize, false, true)}];
+                const int plain = GlyphGrowth(style, style.fontSize, false, false);
+                const int ring = GlyphGrowth(style, style.fontSize, false, true);
+                ++uses[{style.fontSize, plain}];
+                if (outline) ++uses[{style.fontSize, ring}];
+                const std::string_view text = label.attribute("text").as_string();
+                for (size_t i = 0; i < text.size();) {
+                    const uint32_t cp = NextCodePoint(text, i);
+                    if (cp <= ' ' || cp == 0xFFFD) continue;
+                    for (const int growth : {plain, outline ? ring : -1}) {
+                        if (growth >= 0 && seen.insert({cp, style.fontSize, growth}).second)
+                            literal.push_back({cp, style.fontSize, growth, GlyphPlain});
+                    }
+                }
             }
         }
     }
@@ -87,11 +101,12 @@ void Plan(FontLibrary& fonts, const Localization& texts, const Assets& assets) {
             folders.push_back(root / "Prefabs");
     }
     fonts.RenderAhead([characters = Characters(texts), folders = std::move(folders)] {
-        const std::vector<std::pair<int, int>> sizes = GlyphSizes(folders);
-        // Every character at the most used size, then each at the next: a pair's rank is the
-        // sum of its character's and its size's, so frequent characters come early at every
-        // size and rare ones wait for the common sizes to be done.
+        // The templates' own texts first, then every character at the most used size, then
+        // each at the next: a pair's rank is the sum of its character's and its size's, so
+        // frequent characters come early at every size and rare ones wait for the common sizes
+        // to be done.
         std::vector<GlyphRequest> requests;
+        const std::vector<std::pair<int, int>> sizes = GlyphSizes(folders, requests);
         const size_t ranks = characters.size() + sizes.size();
         for (size_t rank = 0; rank < ranks && requests.size() < kMostGlyphs; ++rank) {
             for (size_t s = 0; s <= rank && s < sizes.size(); ++s) {

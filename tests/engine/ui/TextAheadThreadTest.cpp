@@ -1,9 +1,14 @@
+#include "engine/assets/Assets.h"
+#include "engine/i18n/Localization.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/TextAhead.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 using namespace engine;
@@ -77,4 +82,33 @@ TEST(TextAhead, ANewPlanReplacesTheRestOfTheOldOne) {
     const Glyph* q = fonts.GetGlyph('Q', 90, 0, GlyphPlain);
     ASSERT_TRUE(q);
     fonts.RenderAhead([many] { return many; });  // left running when the library goes
+}
+
+// A text written into a template itself (a tick, an arrow) is in no text table; it is rendered
+// ahead at the size and ring its label gives it.
+TEST(TextAhead, ATemplatesOwnTextIsRenderedAheadAtItsLabelsSize) {
+    FontLibrary fonts;
+    if (!LoadFonts(fonts)) return;
+    const auto root = std::filesystem::temp_directory_path() / "snack-text-ahead";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Prefabs");
+    std::ofstream(root / "Prefabs" / "Tick.xml") << "<Object name=\"Tick\"><Text text=\"\u2713\" "
+                                                    "fontSize=\"34\" outline=\"true\"/></Object>";
+    Assets assets;
+    assets.AddRoot(root);
+    Localization texts;
+    RenderTextAhead(fonts, texts, assets);
+    // The plan is small (the digits and the tick at the label's two rings): wait until it is done.
+    size_t ready = 0;
+    for (int still = 0; still < 20;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const size_t now = fonts.ReadyAhead();
+        still = now == ready && now > 0 ? still + 1 : 0;
+        ready = now;
+    }
+    const Glyph* tick =
+        fonts.GetGlyph(0x2713, 34, GlyphGrowth(TextStyle{}, 34, false, true), GlyphPlain);
+    ASSERT_TRUE(tick);
+    EXPECT_EQ(fonts.ReadyAhead(), ready - 1) << "the outlined tick was waiting, rendered";
+    std::filesystem::remove_all(root);
 }
