@@ -104,7 +104,13 @@ void TextureDecoder::PrefetchGrey(const std::shared_ptr<const Texture>& texture)
     wake_.notify_one();
 }
 
-std::vector<std::shared_ptr<const Texture>> TextureDecoder::Alive(Decoded& decoded) {
+std::vector<std::shared_ptr<const Texture>> TextureDecoder::Take(Decoded& from) {
+    Decoded decoded;
+    {
+        std::lock_guard lock(mutex_);
+        if (from.empty()) return {};
+        decoded.swap(from);
+    }
     // Workers side by side may finish out of turn.
     std::sort(decoded.begin(), decoded.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -115,24 +121,10 @@ std::vector<std::shared_ptr<const Texture>> TextureDecoder::Alive(Decoded& decod
     return alive;
 }
 
-std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() {
-    Decoded decoded;
-    {
-        std::lock_guard lock(mutex_);
-        if (decoded_.empty()) return {};
-        decoded.swap(decoded_);
-    }
-    return Alive(decoded);
-}
+std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecoded() { return Take(decoded_); }
 
 std::vector<std::shared_ptr<const Texture>> TextureDecoder::TakeDecodedGrey() {
-    Decoded decoded;
-    {
-        std::lock_guard lock(mutex_);
-        if (decodedGrey_.empty()) return {};
-        decoded.swap(decodedGrey_);
-    }
-    return Alive(decoded);
+    return Take(decodedGrey_);
 }
 
 void TextureDecoder::Drain() {

@@ -100,8 +100,9 @@ private:
     };
     // Decoded textures with the order they were queued in.
     using Decoded = std::vector<std::pair<uint64_t, std::weak_ptr<const Texture>>>;
-    // The textures still alive, in the order they were queued.
-    static std::vector<std::shared_ptr<const Texture>> Alive(Decoded& decoded);
+    // Empties one of the lists of decoded textures (decoded_, decodedGrey_) and returns those
+    // still alive, in the order they were queued.
+    std::vector<std::shared_ptr<const Texture>> Take(Decoded& from);
 
     void Run();
     // Decoded pictures not taken yet of textures still alive, in bytes; the caller holds mutex_.

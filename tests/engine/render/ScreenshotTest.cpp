@@ -112,6 +112,16 @@ struct Gallery : ::testing::Test {
         image->SetSprite(std::move(sprite));
         return *image;
     }
+    // An 8 x 8 green page whose top-left quarter is a white block, its white spot.
+    static std::shared_ptr<Texture> GreenPage(const std::string& name) {
+        std::vector<uint8_t> rgba(8 * 8 * 4, 255);
+        for (int i = 0; i < 64; ++i) {
+            if (i % 8 >= 4 || i / 8 >= 4) rgba[i * 4] = rgba[i * 4 + 2] = 0;
+        }
+        auto page = Texture::FromStraightRgba(8, 8, rgba.data(), name);
+        page->SetWhiteSpot(2.0f / 8, 2.0f / 8);
+        return page;
+    }
     SpriteRenderer& World(const std::string& name, SpriteRef sprite, glm::vec3 at, int order) {
         SceneObject& o = scene->CreateObject(name);
         o.Transform().SetLocalPosition(at);
@@ -380,12 +390,7 @@ TEST_F(Gallery, BatchesGatherAcrossOtherPagesOnlyWhereNothingBetweenOverlaps) {
 
 TEST_F(Gallery, PlainColourDrawsFromAPagesWhiteSpotAndWhatCannotShowSplitsNoBatch) {
     // A green page with a white block in its top-left corner; the icon is its green quarter.
-    std::vector<uint8_t> rgba(8 * 8 * 4, 255);
-    for (int i = 0; i < 64; ++i) {
-        if (i % 8 >= 4 || i / 8 >= 4) rgba[i * 4] = rgba[i * 4 + 2] = 0;
-    }
-    auto page = Texture::FromStraightRgba(8, 8, rgba.data(), "page");
-    page->SetWhiteSpot(2.0f / 8, 2.0f / 8);
+    auto page = GreenPage("page");
     auto icon = Sprite::Whole(page, "icon");
     icon->uv = {0.5f, 0.5f, 1.0f, 1.0f};
     std::vector<uint8_t> other(4 * 4 * 4, 255);
@@ -417,12 +422,7 @@ TEST_F(Gallery, PlainColourDrawsFromAPagesWhiteSpotAndWhatCannotShowSplitsNoBatc
 
 TEST_F(Gallery, AGuestPictureDrawsFromItsHostsTextureInTheHostsCallsAndShowsItsNewRows) {
     // The host: green, with a white block in its top-left corner; its icon is the green quarter.
-    std::vector<uint8_t> rgba(8 * 8 * 4, 255);
-    for (int i = 0; i < 64; ++i) {
-        if (i % 8 >= 4 || i / 8 >= 4) rgba[i * 4] = rgba[i * 4 + 2] = 0;
-    }
-    auto host = Texture::FromStraightRgba(8, 8, rgba.data(), "host");
-    host->SetWhiteSpot(2.0f / 8, 2.0f / 8);
+    auto host = GreenPage("host");
     auto icon = Sprite::Whole(host, "icon");
     icon->uv = {0.5f, 0.5f, 1.0f, 1.0f};
     // The guest, narrower than the host: a red top half over a blue bottom half.
