@@ -295,9 +295,9 @@ void StartDebugTools(engine::Runtime& run, const DebugToolsHost& host) {
         malloc_trim(0);
         engine::Log::Info("Returned the freed memory to the system");
     };
-    SDL_Renderer* renderer = host.renderer;
-    debug.systemLines = [renderer] {
-        const engine::SystemInfo info = engine::DescribeSystem(renderer);
+    engine::GpuQueue* queue = host.queue;
+    debug.systemLines = [queue] {
+        const engine::SystemInfo info = engine::DescribeSystem(queue);
         return std::vector<std::string>{
             "操作系统：" + info.operatingSystem,
             fmt::format("系统内存：{}MB", info.memoryMB),
@@ -316,12 +316,12 @@ void StartDebugTools(engine::Runtime& run, const DebugToolsHost& host) {
         };
     };
     const glm::ivec2 screen = host.screen;
-    debug.screenLines = [renderer, screen] {
-        return std::vector<std::string>{fmt::format("DPI：{:.0f}", engine::DisplayDpi(renderer)),
+    debug.screenLines = [queue, screen] {
+        return std::vector<std::string>{fmt::format("DPI：{:.0f}", engine::DisplayDpi(queue)),
                                         fmt::format("分辨率：{} x {}", screen.x, screen.y)};
     };
-    debug.toggleFullScreen = [renderer] {
-        engine::SetFullScreen(renderer, !engine::IsFullScreen(renderer));
+    debug.toggleFullScreen = [queue] {
+        engine::SetFullScreen(queue, !engine::IsFullScreen(queue));
     };
     // The nearest thing to graphics quality here is how often the window draws.
     static constexpr int kFrameRates[] = {30, 60, 120};

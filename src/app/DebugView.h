@@ -89,7 +89,7 @@ public:
 // reach, and the debug tools object (debugger, frame rate, log viewer, debug window), kept
 // across scene loads.
 struct DebugToolsHost {
-    SDL_Renderer* renderer = nullptr;
+    engine::GpuQueue* queue = nullptr;
     glm::ivec2 screen{0};
     std::function<void()> quit;
 };

@@ -204,7 +204,7 @@ bool Game::Start() {
     }
     if (setup_.options.debug) {
         StartDebugTools(*run_,
-                        {hostRenderer_ ? hostRenderer_->Device() : nullptr, hostSize_, hostQuit_});
+                        {hostRenderer_ ? &hostRenderer_->Queue() : nullptr, hostSize_, hostQuit_});
     }
     if (!run_->Loader().LoadScene("Start")) {
         startError_ = "the start scene could not be built (see the messages above)";
@@ -269,8 +269,8 @@ void Game::RunDebugGui(glm::vec2 outputSize) {
     gui->Frame(run_->World(), outputSize, run_->Clock().UnscaledDeltaTime());
 }
 
-void Game::RenderDebugGui(SDL_Renderer* renderer) {
-    if (engine::GuiLayer* gui = engine::GuiLayer::Current()) gui->Render(renderer);
+void Game::RenderDebugGui(engine::GpuQueue& queue) {
+    if (engine::GuiLayer* gui = engine::GuiLayer::Current()) gui->Render(queue);
 }
 
 void RegisterAllTypes(engine::TypeRegistry& types) {

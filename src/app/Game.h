@@ -16,9 +16,8 @@
 
 #include <optional>
 
-struct SDL_Renderer;
-
 namespace engine {
+class GpuQueue;
 class Renderer;
 struct Viewport;
 }  // namespace engine
@@ -85,7 +84,7 @@ public:
     // RunDebugGui runs the GUI hooks for an output of that size; RenderDebugGui draws them.
     bool FeedDebugGui(const engine::Viewport& viewport);
     void RunDebugGui(glm::vec2 outputSize);
-    void RenderDebugGui(SDL_Renderer* renderer);
+    void RenderDebugGui(engine::GpuQueue& queue);
     // What the services need of the host that draws: camera and screen capture for sharing, and
     // how to end the game when the native side asks.
     void ConnectHost(engine::Renderer& renderer, int screenWidth, int screenHeight,

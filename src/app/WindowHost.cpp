@@ -48,7 +48,7 @@ int RunInWindow(const Options& options) {
     } endGameFirst{owned};
     Game& game = *owned;
 
-    engine::Renderer renderer(window->Renderer());
+    engine::Renderer renderer(window->Queue());
     // Each run (a restart from the debug window makes a new one) gets the host's hook. The debug
     // GUI, in --debug runs, sees the input first.
     game.OnEachRun([&](engine::Runtime& run) {
@@ -79,7 +79,7 @@ int RunInWindow(const Options& options) {
                  window->OutputSize(width, height);
                  renderer.Render(game.Run().World());
                  game.RunDebugGui({width, height});
-                 game.RenderDebugGui(window->Renderer());
+                 game.RenderDebugGui(window->Queue());
                  window->Present();
              },
          .unseen = [&game](bool unseen) { game.Pause(unseen); },

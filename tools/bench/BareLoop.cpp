@@ -94,9 +94,11 @@ Result Summarise(std::vector<double>& samples, uint64_t allocations) {
     return r;
 }
 
-BareLoop::BareLoop(SDL_Renderer* renderer, int count) : renderer_(renderer), count_(count) {
-    sweet_ = Upload(renderer, *SweetTexture());
-    wall_ = Upload(renderer, *BackgroundTexture());
+BareLoop::BareLoop(engine::GpuQueue& queue, int count) : queue_(queue), count_(count) {
+    BeginTurn();
+    sweet_ = Upload(renderer_, *SweetTexture());
+    wall_ = Upload(renderer_, *BackgroundTexture());
+    EndTurn();
     for (int i = 0; i < count; ++i) motions_.push_back(Motion::For(i));
     vertices_.resize(count * 4);
     indices_.resize(count * 6);
@@ -107,8 +109,20 @@ BareLoop::BareLoop(SDL_Renderer* renderer, int count) : renderer_(renderer), cou
 }
 
 BareLoop::~BareLoop() {
+    BeginTurn();
     SDL_DestroyTexture(sweet_);
     SDL_DestroyTexture(wall_);
+}
+
+void BareLoop::BeginTurn() {
+    if (lease_) return;
+    lease_.emplace(queue_);
+    renderer_ = lease_->Renderer();
+}
+
+void BareLoop::EndTurn() {
+    lease_.reset();
+    renderer_ = nullptr;
 }
 
 void BareLoop::Frame() {

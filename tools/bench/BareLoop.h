@@ -5,8 +5,11 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "engine/render/GpuQueue.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -45,18 +48,26 @@ struct Result {
 
 Result Summarise(std::vector<double>& samples, uint64_t allocations);
 
-// The least a game can do with SDL: positions in an array, one vertex buffer, two calls.
+// The least a game can do with SDL: positions in an array, one vertex buffer, two calls, all on
+// the calling thread. It borrows the renderer from the window's queue for a turn of frames, so
+// that it can take turns with the engine on the same window; borrowing is left out of the
+// frames' times.
 class BareLoop {
 public:
-    BareLoop(SDL_Renderer* renderer, int count);
+    BareLoop(engine::GpuQueue& queue, int count);
     ~BareLoop();
     BareLoop(const BareLoop&) = delete;
     BareLoop& operator=(const BareLoop&) = delete;
 
+    // Frames run between the two.
+    void BeginTurn();
+    void EndTurn();
     void Frame();
 
 private:
-    SDL_Renderer* renderer_;
+    engine::GpuQueue& queue_;
+    std::optional<engine::GpuQueue::Lease> lease_;
+    SDL_Renderer* renderer_ = nullptr;
     int count_;
     SDL_Texture* sweet_ = nullptr;
     SDL_Texture* wall_ = nullptr;

@@ -50,7 +50,7 @@ public:
 class EngineLoop {
 public:
     EngineLoop(engine::Window& window, int count, int idleObjects = 0)
-        : window_(window), renderer_(window.Renderer()) {
+        : window_(window), renderer_(window.Queue()) {
         engine::Scene& scene = run_.World();
         run_.AddLateHook([this] {
             const double start = ThreadMs();
@@ -108,6 +108,8 @@ std::pair<Result, Result> Compare(A& a, B& b, int frames) {
     uint64_t allocationsA = 0;
     uint64_t allocationsB = 0;
     auto run = [](auto& loop, int count, std::vector<double>* samples, uint64_t* allocations) {
+        constexpr bool borrows = requires { loop.BeginTurn(); };
+        if constexpr (borrows) loop.BeginTurn();
         for (int i = 0; i < count; ++i) {
             const uint64_t allocatedBefore = alloc::Count();
             const double start = ThreadMs();
@@ -116,6 +118,7 @@ std::pair<Result, Result> Compare(A& a, B& b, int frames) {
             samples->push_back(ThreadMs() - start);
             *allocations += alloc::Count() - allocatedBefore;
         }
+        if constexpr (borrows) loop.EndTurn();
     };
     run(a, kWarmup, nullptr, nullptr);
     run(b, kWarmup, nullptr, nullptr);
@@ -191,7 +194,7 @@ int main(int argc, char** argv) {
         "own us per sprite | engine allocations per frame |\n");
     fmt::print("|---:|---:|---:|---:|---:|---:|---:|\n");
     for (int count : counts) {
-        BareLoop bare(window->Renderer(), count);
+        BareLoop bare(window->Queue(), count);
         EngineLoop engine(*window, count);
         const auto [b, e] = Compare(bare, engine, frames);
         const double own = engine.OwnMs(frames);

@@ -133,12 +133,16 @@ engine::WindowOptions HeadlessWindow() {
 int BareChild(double since, int frames) {
     setenv("LP_NUM_THREADS", "2", 0);
     std::string error;
-    auto window = engine::Window::Open(HeadlessWindow(), error);
+    // The bare loop draws on its own thread, as a game with no engine would.
+    engine::WindowOptions options = HeadlessWindow();
+    options.drawOnThread = false;
+    auto window = engine::Window::Open(options, error);
     if (!window) {
         std::fprintf(stderr, "bench_game: %s\n", error.c_str());
         return 1;
     }
-    bench::BareLoop loop(window->Renderer(), kBareSprites);
+    bench::BareLoop loop(window->Queue(), kBareSprites);
+    loop.BeginTurn();
     loop.Frame();
     Report("firstFrameMs", MonotonicMs() - since);
     for (int i = 0; i < frames; ++i) loop.Frame();
@@ -304,16 +308,20 @@ private:
 
     // The late-game screen in alternating turns with the bare loop, on the same window.
     void Frames() {
-        bench::BareLoop bare(play_->GetWindow().Renderer(), kBareSprites);
+        bench::BareLoop bare(play_->GetWindow().Queue(), kBareSprites);
         constexpr int kTurns = 20;
         std::vector<double> bareMs, gameMs, calls, allocations, commands, vertices;
+        bare.BeginTurn();
         for (int i = 0; i < bench::kWarmup; ++i) bare.Frame();
+        bare.EndTurn();
         for (int turn = 0; turn < kTurns; ++turn) {
+            bare.BeginTurn();
             for (int i = 0; i < frames_ / kTurns; ++i) {
                 const double start = ThreadMs();
                 bare.Frame();
                 bareMs.push_back(ThreadMs() - start);
             }
+            bare.EndTurn();
             for (int i = 0; i < frames_ / kTurns; ++i) {
                 const uint64_t allocatedBefore = alloc::Count();
                 const double start = ThreadMs();
@@ -432,9 +440,8 @@ private:
         loop.Turn();
         // Frames already sent may still be rasterising; reading a pixel back waits for them, so
         // that what follows is the minimised loop alone.
-        uint32_t pixel = 0;
-        const SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(window.Renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        uint8_t pixel[4] = {};
+        window.Queue().ReadPixels(0, 1, 1, pixel);
         const auto threadsBefore = ThreadCpuMs();
         Report("minimisedCpuShare", share(3.0));
         // The busiest thread meanwhile, for the reader who wants to know what still runs.

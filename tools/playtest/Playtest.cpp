@@ -209,7 +209,7 @@ bool Playtest::StartGame(std::string& error) {
     } else {
         run.Device().Set(deviceNow_);
     }
-    renderer_ = std::make_unique<engine::Renderer>(window_->Renderer());
+    renderer_ = std::make_unique<engine::Renderer>(window_->Queue());
     // Each run (the debug window's restart makes a new one) takes input as the window does: the
     // debug GUI of --debug runs first, then the game when the GUI leaves the pointer alone.
     game_->OnEachRun([this](engine::Runtime& each) {
@@ -523,7 +523,7 @@ bool Playtest::Shot(const Command& c, std::string& error) {
     }
     auto picture = renderer_->RenderScreenToPicture(
         game_->Run().World(), options_.width, options_.height,
-        [this](SDL_Renderer* device) { game_->RenderDebugGui(device); });
+        [this](engine::GpuQueue& queue) { game_->RenderDebugGui(queue); });
     if (!picture || !picture->SavePng(c.args[0])) {
         error = fmt::format("cannot write '{}'", c.args[0]);
         return false;

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     engine::Runtime run({.assetRoots = {SNACK_BUILD_ASSETS, SNACK_GALLERY_ASSETS}});
     engine::RegisterEngineTypes(run.Types());
     if (!engine::StartEngineServices(run, {.sound = false})) return 1;
-    engine::Renderer renderer(window->Renderer());
+    engine::Renderer renderer(window->Queue());
     engine::Input& input = run.Service<engine::Input>();
     run.AddEarlyHook([&input] {
         if (engine::EventSystem* events = engine::EventSystem::Current()) events->Process(input);

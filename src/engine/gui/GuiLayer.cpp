@@ -60,7 +60,9 @@ uint32_t Premultiplied(ImU32 straight) {
 }  // namespace
 
 struct GuiLayer::Scratch {
-    std::vector<SDL_Vertex> vertices;
+    std::vector<float> xy;
+    std::vector<float> uv;
+    std::vector<GpuColor> colors;
     std::vector<int> indices;
     ImVector<ImWchar> ranges;  // the atlas reads them whenever it builds
 };
@@ -80,7 +82,7 @@ GuiLayer::GuiLayer() : scratch_(std::make_unique<Scratch>()) {
 }
 
 GuiLayer::~GuiLayer() {
-    if (fontTexture_) SDL_DestroyTexture(fontTexture_);
+    if (auto graveyard = fontGraves_.lock()) graveyard->Bury(fontTexture_);
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::DestroyContext(context_);
     if (previous != context_) ImGui::SetCurrentContext(previous);
@@ -270,73 +272,72 @@ int GuiLayer::VertexCount() const {
     return data && data->Valid ? data->TotalVtxCount : 0;
 }
 
-SDL_Texture* GuiLayer::FontTexture(SDL_Renderer* renderer) {
-    if (fontTexture_ && fontOwner_ == renderer && !fontsChanged_) return fontTexture_;
-    if (fontTexture_) SDL_DestroyTexture(fontTexture_);
+GpuTexture GuiLayer::FontTexture(GpuQueue& queue) {
+    if (fontTexture_ && fontOwner_ == &queue && !fontsChanged_) return fontTexture_;
+    if (auto graveyard = fontGraves_.lock()) graveyard->Bury(fontTexture_);
     ImGuiIO& io = ImGui::GetIO();
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    // White glyphs with alpha: premultiplied, each colour channel is the alpha.
-    std::vector<uint8_t> premultiplied(pixels, pixels + static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < premultiplied.size(); i += 4) {
-        const uint8_t a = premultiplied[i + 3];
-        for (int c = 0; c < 3; ++c)
-            premultiplied[i + c] = static_cast<uint8_t>((premultiplied[i + c] * a + 127) / 255);
-    }
-    fontTexture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     width, height);
-    if (!fontTexture_) {
-        Log::Error("cannot make the GUI's font texture: {}", SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(fontTexture_, nullptr, premultiplied.data(), width * 4);
-    const auto blend = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    if (SDL_SetTextureBlendMode(fontTexture_, blend) != 0) {
-        // A renderer without premultiplied blending (tests on the software renderer).
-        SDL_SetTextureBlendMode(fontTexture_, SDL_BLENDMODE_BLEND);
-        blendMode_ = SDL_BLENDMODE_BLEND;
+    // A renderer without premultiplied blending (tests on the software renderer) blends
+    // straight colour.
+    if (queue.CustomBlending()) {
+        blendMode_ = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     } else {
-        blendMode_ = blend;
+        blendMode_ = SDL_BLENDMODE_BLEND;
     }
-    io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_));
-    fontOwner_ = renderer;
+    // White glyphs with alpha: premultiplied, each colour channel is the alpha.
+    std::vector<uint8_t> glyphs(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < glyphs.size(); i += 4) {
+        const uint8_t a = glyphs[i + 3];
+        for (int c = 0; c < 3; ++c)
+            glyphs[i + c] = static_cast<uint8_t>((glyphs[i + c] * a + 127) / 255);
+    }
+    fontTexture_ = queue.Create(width, height);
+    queue.Update(fontTexture_, {0, 0, width, height}, glyphs.data(), width * 4);
+    queue.SetBlendMode(fontTexture_, blendMode_);
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(fontTexture_)));
+    fontOwner_ = &queue;
+    fontGraves_ = queue.Graves();
     fontsChanged_ = false;
     return fontTexture_;
 }
 
-void GuiLayer::Render(SDL_Renderer* renderer) {
+void GuiLayer::Render(GpuQueue& queue) {
     MakeCurrent();
     ImDrawData* data = ImGui::GetDrawData();
-    if (!renderer || !data || !data->Valid || data->CmdListsCount == 0) return;
-    SDL_Texture* font = FontTexture(renderer);
-    if (!font) return;
+    if (!data || !data->Valid || data->CmdListsCount == 0) return;
+    const GpuTexture font = FontTexture(queue);
     const bool straight = blendMode_ == SDL_BLENDMODE_BLEND;
     int outputWidth = 0;
     int outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    queue.OutputSize(outputWidth, outputHeight);
     const ImVec2 scale(outputWidth / std::max(data->DisplaySize.x, 1.0f),
                        outputHeight / std::max(data->DisplaySize.y, 1.0f));
 
-    SDL_Rect previousClip;
-    SDL_RenderGetClipRect(renderer, &previousClip);
     for (int n = 0; n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
-        auto& vertices = scratch_->vertices;
-        vertices.resize(static_cast<size_t>(list->VtxBuffer.Size));
-        for (int i = 0; i < list->VtxBuffer.Size; ++i) {
-            const ImDrawVert& v = list->VtxBuffer[i];
+        const size_t count = static_cast<size_t>(list->VtxBuffer.Size);
+        auto& xy = scratch_->xy;
+        auto& uv = scratch_->uv;
+        auto& colors = scratch_->colors;
+        xy.resize(count * 2);
+        uv.resize(count * 2);
+        colors.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const ImDrawVert& v = list->VtxBuffer[static_cast<int>(i)];
             const uint32_t color = straight ? v.col : Premultiplied(v.col);
-            vertices[i] = SDL_Vertex{{(v.pos.x - data->DisplayPos.x) * scale.x,
-                                      (v.pos.y - data->DisplayPos.y) * scale.y},
-                                     {static_cast<uint8_t>(color >> IM_COL32_R_SHIFT),
-                                      static_cast<uint8_t>(color >> IM_COL32_G_SHIFT),
-                                      static_cast<uint8_t>(color >> IM_COL32_B_SHIFT),
-                                      static_cast<uint8_t>(color >> IM_COL32_A_SHIFT)},
-                                     {v.uv.x, v.uv.y}};
+            xy[i * 2] = (v.pos.x - data->DisplayPos.x) * scale.x;
+            xy[i * 2 + 1] = (v.pos.y - data->DisplayPos.y) * scale.y;
+            uv[i * 2] = v.uv.x;
+            uv[i * 2 + 1] = v.uv.y;
+            colors[i] = {static_cast<uint8_t>(color >> IM_COL32_R_SHIFT),
+                         static_cast<uint8_t>(color >> IM_COL32_G_SHIFT),
+                         static_cast<uint8_t>(color >> IM_COL32_B_SHIFT),
+                         static_cast<uint8_t>(color >> IM_COL32_A_SHIFT)};
         }
         for (const ImDrawCmd& command : list->CmdBuffer) {
             if (command.UserCallback) {
@@ -344,24 +345,25 @@ void GuiLayer::Render(SDL_Renderer* renderer) {
                 continue;
             }
             const ImVec4 c = command.ClipRect;
-            const SDL_Rect clip{static_cast<int>((c.x - data->DisplayPos.x) * scale.x),
-                                static_cast<int>((c.y - data->DisplayPos.y) * scale.y),
-                                static_cast<int>((c.z - c.x) * scale.x),
-                                static_cast<int>((c.w - c.y) * scale.y)};
+            const GpuRect clip{static_cast<int>((c.x - data->DisplayPos.x) * scale.x),
+                               static_cast<int>((c.y - data->DisplayPos.y) * scale.y),
+                               static_cast<int>((c.z - c.x) * scale.x),
+                               static_cast<int>((c.w - c.y) * scale.y)};
             if (clip.w <= 0 || clip.h <= 0) continue;
-            SDL_RenderSetClipRect(renderer, &clip);
+            queue.SetClip(&clip);
             auto& indices = scratch_->indices;
             indices.resize(command.ElemCount);
             for (unsigned i = 0; i < command.ElemCount; ++i)
                 indices[i] = static_cast<int>(
                     list->IdxBuffer[static_cast<int>(command.IdxOffset + i)] + command.VtxOffset);
-            auto* texture = static_cast<SDL_Texture*>(command.GetTexID());
-            SDL_RenderGeometry(renderer, texture ? texture : font, vertices.data(),
-                               static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size()));
+            const auto texture =
+                static_cast<GpuTexture>(reinterpret_cast<uintptr_t>(command.GetTexID()));
+            queue.Geometry(texture ? texture : font, xy.data(), 2 * sizeof(float), colors.data(),
+                           sizeof(GpuColor), uv.data(), 2 * sizeof(float), static_cast<int>(count),
+                           indices.data(), static_cast<int>(indices.size()));
         }
     }
-    SDL_RenderSetClipRect(renderer, previousClip.w > 0 ? &previousClip : nullptr);
+    queue.SetClip(nullptr);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/gui/Gui.h"
+#include "engine/render/GpuQueue.h"
 
 #include <glm/glm.hpp>
 
@@ -15,8 +16,6 @@
 #include <vector>
 
 struct ImGuiContext;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -90,14 +89,14 @@ public:
     // The rectangle a window had when the frame before last reported it.
     const gui::Rect* ReportedWindow(int id) const;
 
-    // Draws the last ended frame through SDL_RenderGeometry, after the scene.
-    void Render(SDL_Renderer* renderer);
+    // Draws the last ended frame through the queue, after the scene.
+    void Render(GpuQueue& queue);
 
     ImGuiContext* Context() const { return context_; }
 
 private:
     void MakeCurrent() const;
-    SDL_Texture* FontTexture(SDL_Renderer* renderer);
+    GpuTexture FontTexture(GpuQueue& queue);
 
     ImGuiContext* context_ = nullptr;
     glm::vec2 scale_{1.0f};
@@ -111,8 +110,9 @@ private:
     std::string fontError_;
     bool inFrame_ = false;
     bool fontsChanged_ = true;
-    SDL_Renderer* fontOwner_ = nullptr;
-    SDL_Texture* fontTexture_ = nullptr;
+    GpuQueue* fontOwner_ = nullptr;
+    GpuTexture fontTexture_ = 0;
+    std::weak_ptr<GpuQueue::Graveyard> fontGraves_;
     int blendMode_ = 0;
     struct Scratch;
     std::unique_ptr<Scratch> scratch_;

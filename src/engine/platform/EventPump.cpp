@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GpuQueue.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -25,6 +26,8 @@ WindowEvents PumpEvents(const Window& window, Input& input) {
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
     WindowEvents result;
     SDL_Event event;
+    // SDL's renderer sees the window's events as they are pumped.
+    const auto hold = window.Queue().HoldRenderer();
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GpuQueue.h"
 
 #include <SDL.h>
 
@@ -58,7 +59,10 @@ bool HostLoop::Turn() {
                                               std::chrono::duration<double>(pace_.waitSeconds));
         for (auto at = Clock::now(); at < until; at = Clock::now()) {
             std::this_thread::sleep_for(std::min<Clock::duration>(kNap, until - at));
-            SDL_PumpEvents();
+            {
+                const auto hold = window_.Queue().HoldRenderer();
+                SDL_PumpEvents();
+            }
             if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) break;
         }
     } else if (pace_.waitSeconds > 0) {

@@ -1,5 +1,7 @@
 #include "engine/platform/SystemInfo.h"
 
+#include "engine/render/GpuQueue.h"
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -39,7 +41,7 @@ std::string GlString(unsigned name) {
 
 }  // namespace
 
-SystemInfo DescribeSystem(SDL_Renderer* renderer) {
+SystemInfo DescribeSystem(GpuQueue* queue) {
     SystemInfo info;
     utsname system{};
     if (uname(&system) == 0) {
@@ -55,21 +57,24 @@ SystemInfo DescribeSystem(SDL_Renderer* renderer) {
     info.deviceModel = FirstLine("/sys/devices/virtual/dmi/id/product_name");
     if (info.deviceModel.empty()) info.deviceModel = "unknown";
     info.deviceType = "Desktop";
-    if (renderer) {
-        SDL_RendererInfo described{};
-        if (SDL_GetRendererInfo(renderer, &described) == 0) {
-            info.graphicsDeviceType = described.name;
-        }
-        constexpr unsigned kVendor = 0x1F00, kRenderer = 0x1F01, kVersion = 0x1F02;
-        info.graphicsDeviceName = GlString(kRenderer);
-        info.graphicsVendor = GlString(kVendor);
-        info.graphicsDeviceID = GlString(kVersion);
+    if (queue) {
+        // Asked where the context is current.
+        queue->RunNow([&info](SDL_Renderer* renderer) {
+            SDL_RendererInfo described{};
+            if (SDL_GetRendererInfo(renderer, &described) == 0) {
+                info.graphicsDeviceType = described.name;
+            }
+            constexpr unsigned kVendor = 0x1F00, kRenderer = 0x1F01, kVersion = 0x1F02;
+            info.graphicsDeviceName = GlString(kRenderer);
+            info.graphicsVendor = GlString(kVendor);
+            info.graphicsDeviceID = GlString(kVersion);
+        });
     }
     return info;
 }
 
-float DisplayDpi(SDL_Renderer* renderer) {
-    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+float DisplayDpi(GpuQueue* queue) {
+    SDL_Window* window = queue ? queue->Window() : nullptr;
     if (!window) return 0;
     float dpi = 0;
     const int display = SDL_GetWindowDisplayIndex(window);
@@ -77,14 +82,17 @@ float DisplayDpi(SDL_Renderer* renderer) {
     return dpi;
 }
 
-bool IsFullScreen(SDL_Renderer* renderer) {
-    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+bool IsFullScreen(GpuQueue* queue) {
+    SDL_Window* window = queue ? queue->Window() : nullptr;
     return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-void SetFullScreen(SDL_Renderer* renderer, bool fullScreen) {
-    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
-    if (window) SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void SetFullScreen(GpuQueue* queue, bool fullScreen) {
+    SDL_Window* window = queue ? queue->Window() : nullptr;
+    if (!window) return;
+    // The renderer sees the resize as it happens.
+    const auto hold = queue->HoldRenderer();
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 std::string EngineVersion() {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-struct SDL_Renderer;
-
 namespace engine {
+
+class GpuQueue;
 
 struct SystemInfo {
     std::string operatingSystem;
@@ -23,14 +23,14 @@ struct SystemInfo {
     std::string deviceType;
 };
 
-// Each takes the renderer of the game's window; with nullptr nothing is said of the graphics
+// Each takes the GPU queue of the game's window; with nullptr nothing is said of the graphics
 // device and the display.
-SystemInfo DescribeSystem(SDL_Renderer* renderer);
+SystemInfo DescribeSystem(GpuQueue* queue);
 // Dots per inch of the display that shows the window; 0 when unknown.
-float DisplayDpi(SDL_Renderer* renderer);
-bool IsFullScreen(SDL_Renderer* renderer);
+float DisplayDpi(GpuQueue* queue);
+bool IsFullScreen(GpuQueue* queue);
 // Full screen at the desktop's resolution, or back to the window.
-void SetFullScreen(SDL_Renderer* renderer, bool fullScreen);
+void SetFullScreen(GpuQueue* queue, bool fullScreen);
 // "Snack engine 0.1 over SDL 2.26.5".
 std::string EngineVersion();
 

@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include "engine/render/GpuQueue.h"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 
@@ -87,23 +89,24 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     auto fences = std::make_unique<FrameFences>();
     if (fences->Load()) window->fences_ = std::move(fences);
+    window->queue_ = std::make_unique<GpuQueue>(window->renderer_, options.drawOnThread
+                                                                       ? GpuQueue::Mode::Threaded
+                                                                       : GpuQueue::Mode::Inline);
+    if (FrameFences* frameFences = window->fences_.get())
+        window->queue_->SetAfterPresent([frameFences] { frameFences->AfterPresent(); });
     return window;
 }
 
 Window::~Window() {
-    if (fences_) fences_->Release();
+    if (queue_ && fences_) queue_->RunNow([this](SDL_Renderer*) { fences_->Release(); });
+    queue_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::OutputSize(int& width, int& height) const {
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-}
+void Window::OutputSize(int& width, int& height) const { queue_->OutputSize(width, height); }
 
-void Window::Present() {
-    SDL_RenderPresent(renderer_);
-    if (fences_) fences_->AfterPresent();
-}
+void Window::Present() { queue_->Present(); }
 
 }  // namespace engine

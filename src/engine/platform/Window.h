@@ -1,5 +1,6 @@
 // The game's one window: portrait, resizable, vsynced at the display's rate (60 frames a
-// second), with an accelerated opengl renderer. With no display SDL quietly falls back to the
+// second), with an accelerated opengl renderer driven through a GPU queue on a thread of its
+// own. With no display SDL quietly falls back to the
 // offscreen driver; the game must stop then rather than run unseen, so Open refuses it unless
 // the caller (a headless tool or test) allows it.
 #pragma once
@@ -13,6 +14,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class GpuQueue;
+
 struct WindowOptions {
     std::string title = "Snack Shop";
     int width = 540;
@@ -21,6 +24,9 @@ struct WindowOptions {
     std::string driver;           // a video driver to insist on ("offscreen"), or SDL's choice
     bool hidden = false;
     bool vsync = true;
+    // Drawing on the queue's own thread; off, it runs on the thread that presents (a tool that
+    // calls the renderer itself).
+    bool drawOnThread = true;
 };
 
 class Window {
@@ -32,15 +38,17 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Window* Handle() const { return window_; }
-    SDL_Renderer* Renderer() const { return renderer_; }
+    // The way to the renderer: everything drawn goes through it.
+    GpuQueue& Queue() const { return *queue_; }
     // The video driver SDL picked ("x11", "wayland", "offscreen", ...).
     const std::string& Driver() const { return driver_; }
     bool IsOffscreen() const { return driver_ == "offscreen" || driver_ == "dummy"; }
     // The drawable size in pixels.
     void OutputSize(int& width, int& height) const;
-    // Shows the frame. The driver may still be drawing the frames before it; once it is
-    // kFramesInFlight frames behind, Present waits for the oldest, so that a software
-    // rasteriser neither hoards the queued frames' memory nor shows input seconds late.
+    // Shows the frame: hands it to the queue's thread. The driver may still be drawing the frames
+    // before it; once it is kFramesInFlight frames behind, the queue's thread waits for the
+    // oldest, so that a software rasteriser neither hoards the queued frames' memory nor shows
+    // input seconds late.
     void Present();
 
     static constexpr int kFramesInFlight = 2;
@@ -53,6 +61,7 @@ private:
     bool startedVideo_ = false;
     struct FrameFences;
     std::unique_ptr<FrameFences> fences_;
+    std::unique_ptr<GpuQueue> queue_;
 };
 
 }  // namespace engine

@@ -132,27 +132,37 @@ void DrawTree(SceneObject& object, WalkState state, DrawList& list, uint32_t& se
 
 // The GPU side of a texture, owned by the texture so that it goes when the texture does.
 struct Renderer::GpuCopy {
-    SDL_Texture* normal = nullptr;
-    SDL_Texture* grey = nullptr;
+    GpuTexture normal = 0;
+    GpuTexture grey = 0;
     uint32_t version = 0;  // of the picture wholly on the GPU
     uint32_t greyVersion = 0;
     std::vector<uint8_t> greyPixels;  // the decoder's grey picture while it goes up in slices
     int greyRows = 0;                 // of greyPixels uploaded so far
     int rows = 0;                     // rows of the normal slot uploaded so far, of rowsVersion
     uint32_t rowsVersion = 0;
-    int height = 0;               // rows the normal slot was made with
-    SDL_Texture* into = nullptr;  // a guest's: the host's texture holding its version
-    std::weak_ptr<bool> alive;
+    int height = 0;             // rows the normal slot was made with
+    GpuTexture into = 0;        // a guest's: the host's texture holding its version
+    std::weak_ptr<bool> alive;  // the renderer's that made it
+    std::weak_ptr<GpuQueue::Graveyard> graves;
 
+    GpuCopy() = default;
+    GpuCopy(const GpuCopy&) = delete;
+    GpuCopy& operator=(const GpuCopy&) = delete;
+    // The last reference to a picture may go on a loading thread.
     ~GpuCopy() {
-        if (alive.expired()) return;  // the renderer went first and took its textures along
-        if (normal) SDL_DestroyTexture(normal);
-        if (grey) SDL_DestroyTexture(grey);
+        if (auto graveyard = graves.lock()) {
+            graveyard->Bury(normal);
+            graveyard->Bury(grey);
+        }
     }
 };
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), alive_(std::make_shared<bool>(true)) {
+    : Renderer(*new GpuQueue(renderer, GpuQueue::Mode::Inline)) {
+    ownQueue_.reset(&queue_);
+}
+
+Renderer::Renderer(GpuQueue& queue) : queue_(queue), alive_(std::make_shared<bool>(true)) {
     normalBlend_ = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -164,7 +174,11 @@ Renderer::Renderer(SDL_Renderer* renderer)
     white_->SetWhiteSpot(0.5f, 0.5f);
 }
 
-Renderer::~Renderer() { alive_.reset(); }
+Renderer::~Renderer() {
+    alive_.reset();
+    // What was recorded goes out before an own queue does.
+    queue_.Finish();
+}
 
 void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
     list.Clear();
@@ -197,26 +211,22 @@ void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
     list.Sort();
 }
 
-SDL_Texture* Renderer::White() { return Upload(white_.get(), Material::Normal); }
-
-SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
+GpuTexture Renderer::Upload(const Texture* texture, Material material) {
     if (!texture) texture = white_.get();
     const bool grey = material == Material::Grey;
     GpuCopy* copy = CopyOf(texture, grey);
-    if (!copy) return nullptr;
-    SDL_Texture* slot = grey ? copy->grey : copy->normal;
+    const GpuTexture slot = grey ? copy->grey : copy->normal;
     if ((grey ? copy->greyVersion : copy->version) == texture->Version()) return slot;
 
-    SDL_SetTextureScaleMode(slot, texture->Filter() == TextureFilter::Linear
-                                      ? SDL_ScaleModeLinear
-                                      : SDL_ScaleModeNearest);
+    queue_.SetLinear(slot, texture->Filter() == TextureFilter::Linear);
     if (grey) {
         // The decoder's grey picture when it has made one (whatever of it is not up yet goes up
         // now), else the page's own pixels greyed here.
         if (!UploadGreyRows(texture, *copy, texture->Height())) {
             std::vector<uint8_t> out = texture->Pixels();
             Texture::ToGrey(out);
-            SDL_UpdateTexture(slot, nullptr, out.data(), texture->Width() * 4);
+            queue_.Update(slot, {0, 0, texture->Width(), texture->Height()}, out.data(),
+                          texture->Width() * 4);
             copy->greyVersion = texture->Version();
             texture->ReleasePixels();
         }
@@ -224,17 +234,17 @@ SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
                texture->appliedBottom_ < texture->Height()) {
         // The rows ever applied are the only ones drawn from.
         const int width = texture->Width();
-        const SDL_Rect band{0, 0, width, std::max(texture->appliedBottom_, 1)};
-        SDL_UpdateTexture(slot, &band, texture->Pixels().data(), width * 4);
+        const GpuRect band{0, 0, width, std::max(texture->appliedBottom_, 1)};
+        queue_.Update(slot, band, texture->Pixels().data(), width * 4);
         copy->version = texture->Version();
     } else if (copy->version != 0 && texture->dirtyTop_ < texture->dirtyBottom_ &&
                texture->dirtyBottom_ - texture->dirtyTop_ < texture->Height()) {
         // Only the rows changed since the last upload.
         const int width = texture->Width();
-        const SDL_Rect band{0, texture->dirtyTop_, width,
-                            texture->dirtyBottom_ - texture->dirtyTop_};
-        SDL_UpdateTexture(
-            slot, &band,
+        const GpuRect band{0, texture->dirtyTop_, width,
+                           texture->dirtyBottom_ - texture->dirtyTop_};
+        queue_.Update(
+            slot, band,
             texture->Pixels().data() + static_cast<size_t>(texture->dirtyTop_) * width * 4,
             width * 4);
         copy->version = texture->Version();
@@ -247,37 +257,31 @@ SDL_Texture* Renderer::Upload(const Texture* texture, Material material) {
     return slot;
 }
 
-// The GPU copy of a texture with its slot for the material made; nullptr, logged, when the
-// driver cannot make one.
+// The GPU copy of a texture with its slot for the material made. A texture the driver cannot
+// make is logged on the queue's thread and draws nothing.
 Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
     auto copy = std::static_pointer_cast<GpuCopy>(texture->gpu_);
     if (!copy || copy->alive.lock() != alive_) {
         copy = std::make_shared<GpuCopy>();
         copy->alive = alive_;
+        copy->graves = queue_.Graves();
         texture->gpu_ = copy;
     }
     if (!grey && copy->normal && copy->height < GpuRows(*texture)) {
         // A guest came after the texture was first drawn, or rows were applied below those it
         // was made with: made again, taller.
-        SDL_DestroyTexture(copy->normal);
-        copy->normal = nullptr;
+        queue_.Destroy(copy->normal);
+        copy->normal = 0;
         copy->version = copy->rowsVersion = 0;
     }
     // Guests draw grey from copies of their own, so the grey slot holds the picture alone.
-    SDL_Texture*& slot = grey ? copy->grey : copy->normal;
+    GpuTexture& slot = grey ? copy->grey : copy->normal;
     if (!slot) {
         if (!grey) copy->height = GpuRows(*texture);
-        slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                 texture->Width(), grey ? texture->Height() : copy->height);
-        if (!slot) {
-            Log::Error("cannot make a GPU texture for {}: {}", texture->Name(), SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(slot, static_cast<SDL_BlendMode>(normalBlend_));
+        slot = queue_.Create(texture->Width(), grey ? texture->Height() : copy->height);
+        queue_.SetBlendMode(slot, normalBlend_);
         // Set here too, since a slot filled ahead of its first draw is not seen by Upload.
-        SDL_SetTextureScaleMode(slot, texture->Filter() == TextureFilter::Linear
-                                          ? SDL_ScaleModeLinear
-                                          : SDL_ScaleModeNearest);
+        queue_.SetLinear(slot, texture->Filter() == TextureFilter::Linear);
     }
     return copy.get();
 }
@@ -308,10 +312,10 @@ bool Renderer::UploadGreyRows(const Texture* texture, GpuCopy& copy, int rows) {
     }
     const int width = texture->Width();
     const int count = std::clamp(rows, 1, texture->Height() - copy.greyRows);
-    const SDL_Rect band{0, copy.greyRows, width, count};
-    SDL_UpdateTexture(copy.grey, &band,
-                      copy.greyPixels.data() + static_cast<size_t>(copy.greyRows) * width * 4,
-                      width * 4);
+    const GpuRect band{0, copy.greyRows, width, count};
+    queue_.Update(copy.grey, band,
+                  copy.greyPixels.data() + static_cast<size_t>(copy.greyRows) * width * 4,
+                  width * 4);
     copy.greyRows += count;
     if (copy.greyRows >= texture->Height()) {
         copy.greyVersion = texture->Version();
@@ -328,9 +332,9 @@ bool Renderer::UploadRows(const Texture* texture, GpuCopy& copy, int rows) {
     const int width = texture->Width();
     const int count = std::clamp(rows, 1, texture->Height() - copy.rows);
     const std::vector<uint8_t>& pixels = texture->Pixels();
-    const SDL_Rect band{0, copy.rows, width, count};
-    SDL_UpdateTexture(copy.normal, &band,
-                      pixels.data() + static_cast<size_t>(copy.rows) * width * 4, width * 4);
+    const GpuRect band{0, copy.rows, width, count};
+    queue_.Update(copy.normal, band, pixels.data() + static_cast<size_t>(copy.rows) * width * 4,
+                  width * 4);
     copy.rows += count;
     if (copy.rows < texture->Height()) return false;
     copy.version = texture->Version();
@@ -340,17 +344,18 @@ bool Renderer::UploadRows(const Texture* texture, GpuCopy& copy, int rows) {
 }
 
 void Renderer::UploadGuest(const Texture* guest) {
-    SDL_Texture* slot = Upload(guest->GpuHost(), Material::Normal);
+    const GpuTexture slot = Upload(guest->GpuHost(), Material::Normal);
     auto copy = std::static_pointer_cast<GpuCopy>(guest->gpu_);
     if (!copy || copy->alive.lock() != alive_) {
         copy = std::make_shared<GpuCopy>();
         copy->alive = alive_;
+        copy->graves = queue_.Graves();
         guest->gpu_ = copy;
     }
     if (copy->normal) {
         // The texture of its own that it drew from before the host had one.
-        SDL_DestroyTexture(copy->normal);
-        copy->normal = nullptr;
+        queue_.Destroy(copy->normal);
+        copy->normal = 0;
         copy->version = copy->rowsVersion = 0;
     }
     if (!slot || (copy->into == slot && copy->version == guest->Version())) return;
@@ -362,12 +367,12 @@ void Renderer::UploadGuest(const Texture* guest) {
     if (!rowsOnly && guest->drawnOnlyWhereApplied_)
         bottom = std::clamp(guest->appliedBottom_, 1, guest->Height());
     const int width = guest->Width();
-    const SDL_Rect band{0, guest->GpuTop() + top, width, bottom - top};
-    SDL_UpdateTexture(slot, &band, guest->Pixels().data() + static_cast<size_t>(top) * width * 4,
-                      width * 4);
+    const GpuRect band{0, guest->GpuTop() + top, width, bottom - top};
+    queue_.Update(slot, band, guest->Pixels().data() + static_cast<size_t>(top) * width * 4,
+                  width * 4);
     for (int edge = 1; top == 0 && edge <= Texture::kGpuEdgeRows; ++edge) {
-        const SDL_Rect row{0, guest->GpuTop() - edge, width, 1};
-        SDL_UpdateTexture(slot, &row, guest->Pixels().data(), width * 4);
+        const GpuRect row{0, guest->GpuTop() - edge, width, 1};
+        queue_.Update(slot, row, guest->Pixels().data(), width * 4);
     }
     copy->into = slot;
     copy->version = guest->Version();
@@ -402,7 +407,7 @@ void Renderer::SendAhead(std::deque<std::shared_ptr<const Texture>>& queue, bool
         auto whole = [&] {
             return (grey ? copy->greyVersion : copy->version) == texture->Version();
         };
-        if (!copy || whole()) {
+        if (whole()) {
             queue.pop_front();
             continue;
         }
@@ -439,7 +444,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
     }
     stats_.commands += static_cast<int>(commands.size());
     stats_.vertices += static_cast<int>(vertices.size());
-    const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
+    const GpuRect view{viewport.x, viewport.y, viewport.width, viewport.height};
 
     // A batch takes in later commands of its texture, material and clip when nothing drawn
     // between them overlaps them on the screen, so that a canvas of labels and icons from a few
@@ -579,38 +584,37 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             }
         }
         if (batchIndices_.empty()) continue;
-        SDL_Rect clip = view;
+        SDL_Rect clip{view.x, view.y, view.w, view.h};
         if (first.clip != 0) {
             const Rect& world = list.Clips()[first.clip];
             const glm::vec2 a = viewport.ToOutput(world.min, centre, halfHeight);
             const glm::vec2 b = viewport.ToOutput(world.max, centre, halfHeight);
+            const SDL_Rect whole{view.x, view.y, view.w, view.h};
             const SDL_Rect masked{static_cast<int>(std::floor(std::min(a.x, b.x))),
                                   static_cast<int>(std::floor(std::min(a.y, b.y))),
                                   static_cast<int>(std::ceil(std::fabs(b.x - a.x))),
                                   static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
-            if (!SDL_IntersectRect(&view, &masked, &clip)) continue;
+            if (!SDL_IntersectRect(&whole, &masked, &clip)) continue;
         }
-        SDL_RenderSetClipRect(renderer_, &clip);
+        const GpuRect clipped{clip.x, clip.y, clip.w, clip.h};
+        queue_.SetClip(&clipped);
 
-        SDL_Texture* texture = Upload(page, first.material);
-        if (!texture) continue;
-        SDL_SetTextureBlendMode(
-            texture, static_cast<SDL_BlendMode>(
-                         first.material == Material::Additive ? additiveBlend_ : normalBlend_));
+        const GpuTexture texture = Upload(page, first.material);
+        queue_.SetBlendMode(texture,
+                            first.material == Material::Additive ? additiveBlend_ : normalBlend_);
         // SDL checks every vertex it is given, so a call gets only the span its indices use,
         // not the whole frame's vertices.
         for (int& index : batchIndices_) index -= static_cast<int>(lowest);
         const auto* base = reinterpret_cast<const uint8_t*>(vertices.data() + lowest);
-        SDL_RenderGeometryRaw(
-            renderer_, texture, xy_.data() + lowest * 2, 2 * sizeof(float),
-            reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, color)),
-            sizeof(DrawVertex), uv_.data() + lowest * 2, 2 * sizeof(float),
-            static_cast<int>(highest - lowest + 1), batchIndices_.data(),
-            static_cast<int>(batchIndices_.size()), sizeof(int));
+        queue_.Geometry(texture, xy_.data() + lowest * 2, 2 * sizeof(float),
+                        reinterpret_cast<const GpuColor*>(base + offsetof(DrawVertex, color)),
+                        sizeof(DrawVertex), uv_.data() + lowest * 2, 2 * sizeof(float),
+                        static_cast<int>(highest - lowest + 1), batchIndices_.data(),
+                        static_cast<int>(batchIndices_.size()));
         ++stats_.drawCalls;
         if (callLog_) callLog_->push_back({page, first.material, first.clip, joined, first.key});
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    queue_.SetClip(nullptr);
 }
 
 void Renderer::TimedCollect(Scene& scene, const Camera* camera) {
@@ -636,15 +640,14 @@ void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outp
     const Camera* clearing = fills && !cameras_.empty() && cameras_.front()->ClearsBackground()
                                  ? cameras_.front()
                                  : nullptr;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    queue_.SetDrawBlendMode(SDL_BLENDMODE_NONE);
     const Color margin = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_.front()->MarginColor();
     SetDrawColor(clearing ? clearing->BackgroundColor() : margin);
-    SDL_RenderClear(renderer_);
+    queue_.Clear();
     for (const Camera* camera : cameras_) {
         if (camera->ClearsBackground() && camera != clearing) {
-            const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
             SetDrawColor(camera->BackgroundColor());
-            SDL_RenderFillRect(renderer_, &view);
+            queue_.FillRect({viewport.x, viewport.y, viewport.width, viewport.height});
         }
         TimedCollect(scene, camera);
         const glm::vec3 at = camera->Transform().Position();
@@ -657,9 +660,9 @@ void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outp
 }
 
 void Renderer::SetDrawColor(const Color& color) {
-    SDL_SetRenderDrawColor(renderer_, static_cast<uint8_t>(color.r * 255 + 0.5f),
-                           static_cast<uint8_t>(color.g * 255 + 0.5f),
-                           static_cast<uint8_t>(color.b * 255 + 0.5f), 255);
+    queue_.SetDrawColor({static_cast<uint8_t>(color.r * 255 + 0.5f),
+                         static_cast<uint8_t>(color.g * 255 + 0.5f),
+                         static_cast<uint8_t>(color.b * 255 + 0.5f), 255});
 }
 
 void Renderer::Render(Scene& scene) {
@@ -667,7 +670,7 @@ void Renderer::Render(Scene& scene) {
     if (callLog_) callLog_->clear();
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    queue_.OutputSize(width, height);
     if (Runtime::Exists()) {
         Runtime::Current().Service<Screen>() = Screen{width, height};
         // The glyph page takes its place below its host's picture before that is first sent up.
@@ -684,62 +687,47 @@ struct DrawnAside {
     DrawnAside() = default;
     DrawnAside(const DrawnAside&) = delete;
     DrawnAside& operator=(const DrawnAside&) = delete;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* target = nullptr;
+    GpuQueue* queue = nullptr;
+    GpuTexture target = 0;
     int width = 0;
     int height = 0;
-    std::weak_ptr<bool> alive;  // the renderer's, which takes its textures along when it goes
+    std::weak_ptr<GpuQueue::Graveyard> graves;  // the queue's, gone when it is
 
     ~DrawnAside() {
-        if (target && !alive.expired()) SDL_DestroyTexture(target);
+        if (auto graveyard = graves.lock()) graveyard->Bury(target);
     }
 };
 
 // Draws into a fresh target texture; the previous target is restored.
 template <class Draw>
-std::shared_ptr<DrawnAside> DrawIntoTarget(SDL_Renderer* renderer,
-                                           const std::shared_ptr<bool>& alive, int width,
-                                           int height, Draw&& draw) {
-    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!target) {
-        Log::Error("cannot make a picture of {}x{}: {}", width, height, SDL_GetError());
-        return nullptr;
-    }
+std::shared_ptr<DrawnAside> DrawIntoTarget(GpuQueue& queue, int width, int height, Draw&& draw) {
     auto drawn = std::make_shared<DrawnAside>();
-    drawn->renderer = renderer;
-    drawn->target = target;
+    drawn->queue = &queue;
+    drawn->target = queue.Create(width, height, true);
     drawn->width = width;
     drawn->height = height;
-    drawn->alive = alive;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, target);
+    drawn->graves = queue.Graves();
+    const GpuTexture previous = queue.Target();
+    queue.SetTarget(drawn->target);
     draw();
-    SDL_SetRenderTarget(renderer, previous);
+    queue.SetTarget(previous);
     return drawn;
 }
 
 std::shared_ptr<Texture> ReadBack(const DrawnAside& drawn) {
-    if (drawn.alive.expired()) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(drawn.renderer);
-    SDL_SetRenderTarget(drawn.renderer, drawn.target);
+    if (drawn.graves.expired()) return nullptr;
     auto picture = std::make_shared<Texture>(drawn.width, drawn.height, "picture");
-    if (SDL_RenderReadPixels(drawn.renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
-                             picture->MutablePixels().data(), drawn.width * 4) != 0) {
-        Log::Error("cannot read the picture back: {}", SDL_GetError());
+    if (!drawn.queue->ReadPixels(drawn.target, drawn.width, drawn.height,
+                                 picture->MutablePixels().data()))
         picture.reset();
-    }
-    SDL_SetRenderTarget(drawn.renderer, previous);
     return picture;
 }
 
 // Renders into a fresh target texture and reads it back at once.
 template <class Draw>
-std::shared_ptr<Texture> RenderIntoPicture(SDL_Renderer* renderer,
-                                           const std::shared_ptr<bool>& alive, int width,
-                                           int height, Draw&& draw) {
-    auto drawn = DrawIntoTarget(renderer, alive, width, height, std::forward<Draw>(draw));
-    return drawn ? ReadBack(*drawn) : nullptr;
+std::shared_ptr<Texture> RenderIntoPicture(GpuQueue& queue, int width, int height, Draw&& draw) {
+    auto drawn = DrawIntoTarget(queue, width, height, std::forward<Draw>(draw));
+    return ReadBack(*drawn);
 }
 
 }  // namespace
@@ -747,11 +735,11 @@ std::shared_ptr<Texture> RenderIntoPicture(SDL_Renderer* renderer,
 std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& camera, int width,
                                                    int height) {
     stats_ = {};
-    return RenderIntoPicture(renderer_, alive_, width, height, [&] {
+    return RenderIntoPicture(queue_, width, height, [&] {
         const Viewport viewport = Viewport::Fit(width, height);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        queue_.SetDrawBlendMode(SDL_BLENDMODE_NONE);
         SetDrawColor(camera.BackgroundColor());
-        SDL_RenderClear(renderer_);
+        queue_.Clear();
         Collect(scene, &camera, list_);
         const glm::vec3 at = camera.Transform().Position();
         Submit(list_, viewport, glm::vec2(at), camera.OrthographicSize());
@@ -759,20 +747,20 @@ std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& c
 }
 
 std::shared_ptr<Texture> Renderer::RenderScreenToPicture(
-    Scene& scene, int width, int height, const std::function<void(SDL_Renderer*)>& over) {
+    Scene& scene, int width, int height, const std::function<void(GpuQueue&)>& over) {
     stats_ = {};
-    return RenderIntoPicture(renderer_, alive_, width, height, [&] {
+    return RenderIntoPicture(queue_, width, height, [&] {
         RenderScene(scene, true, width, height);
-        if (over) over(renderer_);
+        if (over) over(queue_);
     });
 }
 
 std::function<std::shared_ptr<Texture>()> Renderer::DrawScreenAside(Scene& scene, int width,
                                                                     int height) {
     stats_ = {};
-    auto drawn = DrawIntoTarget(renderer_, alive_, width, height,
-                                [&] { RenderScene(scene, true, width, height); });
-    return [drawn] { return drawn ? ReadBack(*drawn) : nullptr; };
+    auto drawn =
+        DrawIntoTarget(queue_, width, height, [&] { RenderScene(scene, true, width, height); });
+    return [drawn] { return ReadBack(*drawn); };
 }
 
 }  // namespace engine

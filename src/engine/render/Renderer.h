@@ -1,10 +1,11 @@
-// Draws a scene through SDL_RenderGeometry: every enabled camera's sprites and world canvases,
-// then the overlay canvases, each sorted by layer, order, depth and hierarchy and batched by
-// texture and material. The design size is fitted to the output without stretching. Blending is
+// Draws a scene through a GPU queue: every enabled camera's sprites and world canvases, then the
+// overlay canvases, each sorted by layer, order, depth and hierarchy and batched by texture and
+// material. The design size is fitted to the output without stretching. Blending is
 // premultiplied everywhere and textures are filtered linearly.
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/GpuQueue.h"
 
 #include "engine/core/DesignSize.h"
 
@@ -17,7 +18,6 @@
 #include <vector>
 
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -63,6 +63,8 @@ public:
     // Bytes of decoded pictures uploaded ahead of their first use in one frame.
     static constexpr size_t kAheadBytesPerFrame = 4u << 20;
 
+    explicit Renderer(GpuQueue& queue);
+    // Over a queue of its own that runs inline (software renderers in tests).
     explicit Renderer(SDL_Renderer* renderer);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -76,8 +78,8 @@ public:
                                              int height);
     // The same with overlay canvases, as the window shows it (playtest screenshots); over draws
     // on top before the picture is read (the debug GUI).
-    std::shared_ptr<Texture> RenderScreenToPicture(
-        Scene& scene, int width, int height, const std::function<void(SDL_Renderer*)>& over = {});
+    std::shared_ptr<Texture> RenderScreenToPicture(Scene& scene, int width, int height,
+                                                   const std::function<void(GpuQueue&)>& over = {});
     // The screen drawn now into a picture on the GPU, read back only when the returned reader is
     // called, best a frame later: reading waits for the driver to finish the drawing and costs
     // the main thread a few milliseconds of its own. A reader dropped unread frees the picture.
@@ -89,7 +91,7 @@ public:
     const FrameStats& Stats() const { return stats_; }
     // While set, every draw call is added to the log (cleared by each Render).
     void LogCalls(std::vector<DrawCallRecord>* log) { callLog_ = log; }
-    SDL_Renderer* Device() const { return renderer_; }
+    GpuQueue& Queue() const { return queue_; }
 
 private:
     void RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight);
@@ -97,7 +99,7 @@ private:
     void Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre, float halfHeight);
     struct GpuCopy;
 
-    SDL_Texture* Upload(const Texture* texture, Material material);
+    GpuTexture Upload(const Texture* texture, Material material);
     GpuCopy* CopyOf(const Texture* texture, bool grey);
     // Rows of the GPU texture that holds a texture's own picture (made or to be made): all of
     // its and its guests' rows, or for one drawn only where applied, those rows rounded up.
@@ -120,10 +122,10 @@ private:
     void SendAhead(std::deque<std::shared_ptr<const Texture>>& queue, bool grey, size_t& budget);
     // Rows of a texture's picture, or of the decoder's grey one, on the GPU so far.
     static int RowsSent(const Texture& texture, const GpuCopy& copy, bool grey);
-    SDL_Texture* White();
     void SetDrawColor(const Color& color);
 
-    SDL_Renderer* renderer_;
+    std::unique_ptr<GpuQueue> ownQueue_;
+    GpuQueue& queue_;
     DrawList list_;
     std::vector<float> xy_;
     std::vector<float> uv_;  // the vertices' UVs, plain colour moved onto its batch's white spot

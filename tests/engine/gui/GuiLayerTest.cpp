@@ -55,7 +55,10 @@ TEST(GuiLayer, HooksDrawChineseLabelsTakeClicksAndRenderHeadless) {
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    gui.Render(renderer);
+    {
+        GpuQueue queue(renderer, GpuQueue::Mode::Inline);
+        gui.Render(queue);
+    }
     const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
     const auto at = [&](int x, int y) { return pixels + y * surface->pitch + x * 4; };
     EXPECT_GT(at(100, 100)[0] + at(100, 100)[1] + at(100, 100)[2], 0) << "the panel is drawn";

@@ -112,7 +112,7 @@ TEST_F(GalleryScene, ScreenshotShowsEveryPieceInOrderWithCleanText) {
     std::string error;
     window = Window::Open({.allowOffscreen = true, .driver = "offscreen", .hidden = true}, error);
     ASSERT_TRUE(window) << error;
-    renderer = std::make_unique<Renderer>(window->Renderer());
+    renderer = std::make_unique<Renderer>(window->Queue());
     Picture shot{renderer->RenderScreenToPicture(run->World(), 540, 960)};
     ASSERT_TRUE(shot.texture);
     ASSERT_TRUE(shot.texture->SavePng(kOutput / "gallery.png"));

@@ -88,7 +88,7 @@ struct Gallery : ::testing::Test {
         window =
             Window::Open({.allowOffscreen = true, .driver = "offscreen", .hidden = true}, error);
         ASSERT_TRUE(window) << error;
-        renderer = std::make_unique<Renderer>(window->Renderer());
+        renderer = std::make_unique<Renderer>(window->Queue());
         ASSERT_TRUE(fonts.LoadDefaults()) << fonts.Error();
         TextServices::Of(*scene).fonts = &fonts;
     }
@@ -338,11 +338,16 @@ TEST_F(Gallery, SteadyFrameAllocatesNothing) {
     label.AddComponent<Text>()->SetText("Money 12,345");
     label.AddComponent<RectMask>();
     Box("Panel", label, {0, 0}, {500, 80}, blue);
-    for (int i = 0; i < 3; ++i) renderer->Render(*scene);
+    // A frame is recorded, then drawn on the queue's thread.
+    auto frame = [&] {
+        renderer->Render(*scene);
+        renderer->Queue().Finish();
+    };
+    for (int i = 0; i < 3; ++i) frame();
     if (!alloc::Counting())
         GTEST_SKIP() << "allocations are counted only without the address sanitiser";
     const uint64_t before = alloc::Count();
-    renderer->Render(*scene);
+    frame();
     EXPECT_EQ(alloc::Count(), before);
     EXPECT_LE(renderer->Stats().drawCalls, 4);
 }

@@ -45,7 +45,7 @@ struct Uploads : ::testing::Test {
         window =
             Window::Open({.allowOffscreen = true, .driver = "offscreen", .hidden = true}, error);
         ASSERT_TRUE(window) << error;
-        renderer = std::make_unique<Renderer>(window->Renderer());
+        renderer = std::make_unique<Renderer>(window->Queue());
         SceneObject& eye = run->World().CreateObject("Camera");
         camera = eye.AddComponent<Camera>();
         camera->SetBackgroundColor(Color::FromBytes(0, 0, 0));
