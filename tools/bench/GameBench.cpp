@@ -192,6 +192,7 @@ public:
         play.SetAfterStep([this] { StartUpFrame(); });
         if (const int status = play.StartUp(); status != 0) return status;
         play.SetAfterStep(nullptr);
+        play.GetWindow().Queue().Wait();
         Report("newGamePlayableMs", MonotonicMs() - since_);
         Report("newGameFrames", startUpFrames_);
         play.GetGame().Quit();
@@ -212,6 +213,8 @@ public:
         play.SetAfterStep([this] { StartUpFrame(); });
         if (const int status = play.StartUp(); status != 0) return status;
         play.SetAfterStep(nullptr);
+        // Shown once its queue has presented it, as the bare loop's frame is.
+        play.GetWindow().Queue().Wait();
         Report("firstFrameMs", firstFrameMs_);
         Report("playableMs", MonotonicMs() - since_);
         Report("startUpFrames", startUpFrames_);
@@ -267,7 +270,9 @@ private:
     void StartUpFrame() {
         Draw();
         ++startUpFrames_;
-        if (firstFrameMs_ < 0) firstFrameMs_ = MonotonicMs() - since_;
+        if (firstFrameMs_ >= 0) return;
+        play_->GetWindow().Queue().Wait();
+        firstFrameMs_ = MonotonicMs() - since_;
     }
 
     void Draw() {

@@ -168,7 +168,10 @@ void GpuQueue::Geometry(GpuTexture texture, const float* xy, int xyStride, const
     append(xy, xyStride, vertexCount);
     append(uv, uvStride, vertexCount);
     const auto* colorBytes = reinterpret_cast<const uint8_t*>(colors);
-    for (int i = 0; i < vertexCount; ++i) {
+    if (colorStride == sizeof(GpuColor)) {
+        frame.colors.insert(frame.colors.end(), colors, colors + vertexCount);
+    }
+    for (int i = 0; colorStride != sizeof(GpuColor) && i < vertexCount; ++i) {
         GpuColor color;
         std::memcpy(&color, colorBytes + static_cast<size_t>(colorStride) * i, sizeof color);
         frame.colors.push_back(color);
@@ -193,7 +196,7 @@ void GpuQueue::Present() {
 
 void GpuQueue::Finish() {
     HandOver();
-    WaitIdle();
+    Wait();
 }
 
 bool GpuQueue::ReadPixels(GpuTexture target, int width, int height, uint8_t* into) {
@@ -252,7 +255,7 @@ void GpuQueue::HandOver() {
     recording_->Clear();
 }
 
-void GpuQueue::WaitIdle() {
+void GpuQueue::Wait() {
     if (!thread_.joinable()) return;
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return running_ == nullptr; });

@@ -102,6 +102,9 @@ public:
     void Present();
     // Runs everything recorded so far and waits for it.
     void Finish();
+    // Waits for the frame handed over last to have run (been presented), without handing over
+    // what was recorded since.
+    void Wait();
     // Reads the top left width x height pixels of a target (0: the window) as RGBA32 rows of
     // width * 4 bytes, once all recorded before is drawn; false, logged, when the driver cannot.
     bool ReadPixels(GpuTexture target, int width, int height, uint8_t* into);
@@ -177,7 +180,6 @@ private:
     Command& Record(Op op, GpuTexture texture = 0);
     // Hands the frame being recorded to the thread, after the frame before is done.
     void HandOver();
-    void WaitIdle();
     void ThreadMain();
     void RunFrame(Frame& frame);
     void RunCommand(const Frame& frame, const Command& command);

@@ -20,6 +20,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 
@@ -463,6 +464,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
                                 std::max(a.y, b.y));
     }
     bounds_.resize(count);
+    spans_.resize(count);
     taken_.assign(count, 0);
     pages_.resize(count);
     const Texture* guestUploaded = nullptr;
@@ -485,6 +487,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
             high = std::max(high, v);
         }
         bounds_[c] = box;
+        spans_[c] = {low, high};
         // A texture drawn from another's GPU texture (the glyph page below the UI's page), or
         // one holding guests below its picture, has its UVs mapped onto the rows it fills there.
         const Texture* texture = command.texture;
@@ -524,20 +527,10 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
     for (size_t i = 0; i < count; ++i) {
         if (taken_[i]) continue;
         const DrawCommand& first = commands[i];
-        uint32_t lowest = UINT32_MAX;
-        uint32_t highest = 0;
-        auto append = [&](const DrawCommand& c) {
-            for (uint32_t k = 0; k < c.indexCount; ++k) {
-                const uint32_t v = indices[c.firstIndex + k];
-                lowest = std::min(lowest, v);
-                highest = std::max(highest, v);
-                batchIndices_.push_back(static_cast<int>(v));
-            }
-        };
-        batchIndices_.clear();
+        members_.clear();
         blockers_.clear();
         plain_.clear();
-        append(first);
+        members_.push_back(i);
         taken_[i] = 1;
         // The batch's page: nullptr while it holds only plain colour, which any page with a
         // white spot can take over.
@@ -559,7 +552,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
                 free = !overlaps(bounds_[j], bounds_[blockers_[b]]);
             }
             if (free) {
-                append(c);
+                members_.push_back(j);
                 taken_[j] = 1;
                 ++joined;
                 if (!texture) plain_.push_back(j);
@@ -583,6 +576,25 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
                 }
             }
         }
+        // The call gets its commands' vertices alone, one after another: the commands of a batch
+        // may lie far apart in the frame's vertices, and SDL and the driver handle every vertex
+        // of a call's span.
+        batchXy_.clear();
+        batchUv_.clear();
+        batchColors_.clear();
+        batchIndices_.clear();
+        for (size_t m : members_) {
+            const DrawCommand& c = commands[m];
+            const auto [low, high] = spans_[m];
+            if (c.indexCount == 0 || low > high) continue;
+            const int shift = static_cast<int>(batchColors_.size()) - static_cast<int>(low);
+            batchXy_.insert(batchXy_.end(), xy_.begin() + low * 2, xy_.begin() + (high + 1) * 2);
+            batchUv_.insert(batchUv_.end(), uv_.begin() + low * 2, uv_.begin() + (high + 1) * 2);
+            for (uint32_t v = low; v <= high; ++v)
+                batchColors_.push_back(std::bit_cast<GpuColor>(vertices[v].color));
+            for (uint32_t k = 0; k < c.indexCount; ++k)
+                batchIndices_.push_back(static_cast<int>(indices[c.firstIndex + k]) + shift);
+        }
         if (batchIndices_.empty()) continue;
         SDL_Rect clip{view.x, view.y, view.w, view.h};
         if (first.clip != 0) {
@@ -602,14 +614,9 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         const GpuTexture texture = Upload(page, first.material);
         queue_.SetBlendMode(texture,
                             first.material == Material::Additive ? additiveBlend_ : normalBlend_);
-        // SDL checks every vertex it is given, so a call gets only the span its indices use,
-        // not the whole frame's vertices.
-        for (int& index : batchIndices_) index -= static_cast<int>(lowest);
-        const auto* base = reinterpret_cast<const uint8_t*>(vertices.data() + lowest);
-        queue_.Geometry(texture, xy_.data() + lowest * 2, 2 * sizeof(float),
-                        reinterpret_cast<const GpuColor*>(base + offsetof(DrawVertex, color)),
-                        sizeof(DrawVertex), uv_.data() + lowest * 2, 2 * sizeof(float),
-                        static_cast<int>(highest - lowest + 1), batchIndices_.data(),
+        queue_.Geometry(texture, batchXy_.data(), 2 * sizeof(float), batchColors_.data(),
+                        sizeof(GpuColor), batchUv_.data(), 2 * sizeof(float),
+                        static_cast<int>(batchColors_.size()), batchIndices_.data(),
                         static_cast<int>(batchIndices_.size()));
         ++stats_.drawCalls;
         if (callLog_) callLog_->push_back({page, first.material, first.clip, joined, first.key});

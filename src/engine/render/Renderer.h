@@ -129,7 +129,12 @@ private:
     DrawList list_;
     std::vector<float> xy_;
     std::vector<float> uv_;  // the vertices' UVs, plain colour moved onto its batch's white spot
-    std::vector<int> batchIndices_;
+    std::vector<int> batchIndices_;  // a call's, into its own vertices below
+    std::vector<float> batchXy_;
+    std::vector<float> batchUv_;
+    std::vector<GpuColor> batchColors_;
+    std::vector<glm::uvec2> spans_;      // each command's first and last vertex
+    std::vector<size_t> members_;        // the commands a batch has taken in
     std::vector<glm::vec4> bounds_;      // each command's box on the output: x0, y0, x1, y1
     std::vector<glm::vec4> clipBoxes_;   // each clip's box on the output, 0 the view
     std::vector<uint8_t> taken_;         // drawn already, by an earlier batch
