@@ -159,11 +159,14 @@ struct Renderer::GpuCopy {
 };
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : Renderer(*new GpuQueue(renderer, GpuQueue::Mode::Inline)) {
-    ownQueue_.reset(&queue_);
-}
+    : Renderer(nullptr, std::make_unique<GpuQueue>(renderer, GpuQueue::Mode::Inline)) {}
 
-Renderer::Renderer(GpuQueue& queue) : queue_(queue), alive_(std::make_shared<bool>(true)) {
+Renderer::Renderer(GpuQueue& queue) : Renderer(&queue, nullptr) {}
+
+Renderer::Renderer(GpuQueue* queue, std::unique_ptr<GpuQueue> own)
+    : ownQueue_(std::move(own)),
+      queue_(queue ? *queue : *ownQueue_),
+      alive_(std::make_shared<bool>(true)) {
     normalBlend_ = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

@@ -94,6 +94,7 @@ public:
     GpuQueue& Queue() const { return queue_; }
 
 private:
+    Renderer(GpuQueue* queue, std::unique_ptr<GpuQueue> own);
     void RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight);
     void TimedCollect(Scene& scene, const Camera* camera);
     void Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre, float halfHeight);
