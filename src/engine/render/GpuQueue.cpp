@@ -189,6 +189,8 @@ void GpuQueue::Run(std::function<void(SDL_Renderer*)> call) {
     recording_->calls.push_back(std::move(call));
 }
 
+void GpuQueue::Run(Job& job) { Record(Op::Job).job = &job; }
+
 void GpuQueue::Present() {
     Record(Op::Present);
     HandOver();
@@ -240,6 +242,7 @@ void GpuQueue::HandOver() {
         graveyard_->dead_.clear();
     }
     if (recording_->commands.empty()) return;
+    ++handed_;
     if (!thread_.joinable()) {
         RunFrame(*recording_);
         recording_->Clear();
@@ -288,6 +291,7 @@ void GpuQueue::Bind() {
 void GpuQueue::RunFrame(Frame& frame) {
     std::lock_guard lock(rendererMutex_);
     for (const Command& command : frame.commands) RunCommand(frame, command);
+    ran_.fetch_add(1, std::memory_order_release);
 }
 
 SDL_Texture* GpuQueue::Find(GpuTexture texture) const {
@@ -386,6 +390,9 @@ void GpuQueue::RunCommand(const Frame& frame, const Command& command) {
         }
         case Op::Call:
             frame.calls[command.value](renderer_);
+            break;
+        case Op::Job:
+            command.job->Run(renderer_, *this);
             break;
         case Op::Present:
             SDL_RenderPresent(renderer_);

@@ -12,6 +12,7 @@
 // (a resize sets its viewport), so event pumping holds HoldRenderer.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -97,6 +98,23 @@ public:
     // Runs a call of the caller's own, in order, on the queue's thread.
     void Run(std::function<void(SDL_Renderer*)> call);
 
+    // Work of the caller's own, run in order on the queue's thread with the renderer and the
+    // queue's textures (Find); it must live until it has run (Ran).
+    class Job {
+    public:
+        virtual void Run(SDL_Renderer* renderer, const GpuQueue& queue) = 0;
+
+    protected:
+        ~Job() = default;
+    };
+    void Run(Job& job);
+    // The SDL texture behind a number, on the queue's thread alone (jobs); nullptr when the
+    // driver could not make it.
+    SDL_Texture* Find(GpuTexture texture) const;
+    // Frames handed over so far; what was recorded while it was n has run once Ran() > n.
+    uint64_t HandedOver() const { return handed_; }
+    uint64_t Ran() const { return ran_.load(std::memory_order_acquire); }
+
     // ---- handing over ----
     // Ends the frame: presents it and hands it to the queue's thread.
     void Present();
@@ -152,6 +170,7 @@ private:
         Target,
         Read,
         Call,
+        Job,
         Present,
     };
     struct Command {
@@ -165,6 +184,7 @@ private:
         int indexCount = 0;
         uint8_t* into = nullptr;  // a read's pixels
         bool* read = nullptr;     // and its outcome
+        Job* job = nullptr;
         GpuColor color;
     };
     struct Frame {
@@ -183,7 +203,6 @@ private:
     void ThreadMain();
     void RunFrame(Frame& frame);
     void RunCommand(const Frame& frame, const Command& command);
-    SDL_Texture* Find(GpuTexture texture) const;
     // The GL context current on the queue's thread (threaded, before each frame it runs).
     void Bind();
 
@@ -193,6 +212,8 @@ private:
     std::function<void()> afterPresent_;
     GpuTexture target_ = 0;
     GpuTexture next_ = 1;
+    uint64_t handed_ = 0;
+    std::atomic<uint64_t> ran_{0};
     std::shared_ptr<Graveyard> graveyard_;
 
     Frame frames_[2];

@@ -431,12 +431,155 @@ void Renderer::SendAhead(std::deque<std::shared_ptr<const Texture>>& queue, bool
     }
 }
 
-void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre,
-                      float halfHeight) {
+// A draw list on its way to the queue's thread: the list itself, where it lands on the output,
+// and what the main thread decided of each command's texture (the GPU page it draws from, that
+// page's slot for its material, the mapping of its UVs there), so that placing, culling and
+// batching the vertices cost the main thread nothing.
+struct Renderer::Pass final : GpuQueue::Job {
+    // A page with a material, as the commands of a list draw from it.
+    struct Slot {
+        const Texture* page = nullptr;  // nullptr: plain colour, from the white texture
+        Material material = Material::Normal;
+        GpuTexture texture = 0;
+        bool white = false;  // the page has a white spot for plain colour, at whiteUv
+        glm::vec2 whiteUv{0.0f};
+    };
+    // Maps a command's UVs onto the GPU texture: u * x + y, v * z + w.
+    struct Mapping {
+        uint16_t slot = 0;
+        bool mapped = false;
+        glm::vec4 uv{1.0f, 0.0f, 1.0f, 0.0f};
+    };
+
+    DrawList list;
+    Viewport viewport;
+    glm::vec2 centre{0.0f};
+    float halfHeight = 0.0f;
+    std::vector<Slot> slots;
+    std::vector<Mapping> mappings;  // by command
+    int normalBlend = 0;
+    int additiveBlend = 0;
+    uint64_t recordedAt = 0;  // the queue's hand-overs when it was recorded
+    bool recorded = false;
+
+    // Written on the queue's thread, read once it has run.
+    int drawCalls = 0;
+    int culled = 0;
+    std::vector<DrawCallRecord>* log = nullptr;
+
+    void Run(SDL_Renderer* renderer, const GpuQueue& queue) override;
+
+private:
+    std::vector<float> xy_;
+    std::vector<float> uv_;  // the vertices' UVs, plain colour moved onto its batch's white spot
+    std::vector<int> batchIndices_;  // a call's, into its own vertices below
+    std::vector<float> batchXy_;
+    std::vector<float> batchUv_;
+    std::vector<GpuColor> batchColors_;
+    std::vector<glm::uvec2> spans_;     // each command's first and last vertex
+    std::vector<size_t> members_;       // the commands a batch has taken in
+    std::vector<glm::vec4> bounds_;     // each command's box on the output: x0, y0, x1, y1
+    std::vector<glm::vec4> clipBoxes_;  // each clip's box on the output, 0 the view
+    std::vector<uint8_t> taken_;        // drawn already, by an earlier batch
+    std::vector<size_t> blockers_;      // commands a batch has passed over
+    std::vector<size_t> plain_;         // plain-colour commands a batch has taken in
+};
+
+Renderer::Pass& Renderer::NextPass() {
+    for (const auto& pass : passes_) {
+        if (!pass->recorded || queue_.Ran() > pass->recordedAt) {
+            pass->recorded = false;
+            return *pass;
+        }
+    }
+    return *passes_.emplace_back(std::make_unique<Pass>());
+}
+
+void Renderer::Submit(Pass& pass, const Viewport& viewport, glm::vec2 centre, float halfHeight) {
+    const DrawList& list = pass.list;
+    const auto& commands = list.Commands();
+    if (commands.empty()) return;
+    stats_.commands += static_cast<int>(commands.size());
+    stats_.vertices += static_cast<int>(list.Vertices().size());
+    pass.viewport = viewport;
+    pass.centre = centre;
+    pass.halfHeight = halfHeight;
+    pass.normalBlend = normalBlend_;
+    pass.additiveBlend = additiveBlend_;
+    pass.log = callLog_;
+    pass.slots.clear();
+    pass.mappings.resize(commands.size());
+
+    // Each command's GPU page: a texture drawn from another's GPU texture (the glyph page below
+    // the UI's page), or one holding guests below its picture, has its UVs mapped onto the rows
+    // it fills there. Every page a command draws from is sent up here, also for commands that
+    // turn out not to show.
+    const Texture* guestUploaded = nullptr;
+    const Texture* guestSeen = nullptr;
+    bool guestOnHost = false;
+    for (size_t c = 0; c < commands.size(); ++c) {
+        const DrawCommand& command = commands[c];
+        const Texture* texture = command.texture;
+        const Texture* page = texture;
+        Pass::Mapping& mapping = pass.mappings[c];
+        mapping = {};
+        if (texture && texture->GpuHost() && texture != guestSeen) {
+            guestSeen = texture;
+            guestOnHost = OnHost(*texture);
+        }
+        const bool guest =
+            texture && texture->GpuHost() && command.material != Material::Grey && guestOnHost;
+        if (guest) {
+            page = texture->GpuHost();
+            if (texture != guestUploaded) UploadGuest(texture);
+            guestUploaded = texture;
+            const glm::vec2 origin = GpuUv(*texture, 0.0f, 0.0f, true, 0);
+            const glm::vec2 corner = GpuUv(*texture, 1.0f, 1.0f, true, 0);
+            mapping.mapped = true;
+            mapping.uv = {corner.x - origin.x, origin.x, corner.y - origin.y, origin.y};
+        } else if (texture && command.material != Material::Grey) {
+            const int gpuRows = GpuRows(*texture);
+            if (gpuRows != texture->Height()) {
+                mapping.mapped = true;
+                mapping.uv = {1.0f, 0.0f, static_cast<float>(texture->Height()) / gpuRows, 0.0f};
+            }
+        }
+        // The page's slot for the material: lists draw from a handful.
+        size_t slot = 0;
+        while (slot < pass.slots.size() &&
+               (pass.slots[slot].page != page || pass.slots[slot].material != command.material))
+            ++slot;
+        if (slot == pass.slots.size()) {
+            Pass::Slot& made = pass.slots.emplace_back();
+            made.page = page;
+            made.material = command.material;
+        }
+        mapping.slot = static_cast<uint16_t>(slot);
+    }
+    // Sent up once every guest knows where it draws from: a host first drawn in this frame
+    // takes its guests in the next.
+    for (Pass::Slot& slot : pass.slots) {
+        slot.texture = Upload(slot.page, slot.material);
+        if (slot.page && slot.page->WhiteSpot()) {
+            const auto [u, v] = *slot.page->WhiteSpot();
+            slot.white = true;
+            slot.whiteUv = slot.material == Material::Grey
+                               ? glm::vec2(u, v)
+                               : GpuUv(*slot.page, u, v, false, GpuRows(*slot.page));
+        }
+    }
+    pass.recordedAt = queue_.HandedOver();
+    pass.recorded = true;
+    framePasses_.push_back(&pass);
+    queue_.Run(pass);
+}
+
+void Renderer::Pass::Run(SDL_Renderer* renderer, const GpuQueue& queue) {
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     const auto& commands = list.Commands();
-    if (commands.empty()) return;
+    drawCalls = 0;
+    culled = 0;
     xy_.resize(vertices.size() * 2);
     uv_.resize(vertices.size() * 2);
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -446,9 +589,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         uv_[i * 2] = vertices[i].uv.x;
         uv_[i * 2 + 1] = vertices[i].uv.y;
     }
-    stats_.commands += static_cast<int>(commands.size());
-    stats_.vertices += static_cast<int>(vertices.size());
-    const GpuRect view{viewport.x, viewport.y, viewport.width, viewport.height};
+    const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
 
     // A batch takes in later commands of its texture, material and clip when nothing drawn
     // between them overlaps them on the screen, so that a canvas of labels and icons from a few
@@ -469,10 +610,6 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
     bounds_.resize(count);
     spans_.resize(count);
     taken_.assign(count, 0);
-    pages_.resize(count);
-    const Texture* guestUploaded = nullptr;
-    const Texture* guestSeen = nullptr;
-    bool guestOnHost = false;
     for (size_t c = 0; c < count; ++c) {
         glm::vec4 box(INFINITY, INFINITY, -INFINITY, -INFINITY);
         const DrawCommand& command = commands[c];
@@ -491,29 +628,11 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         }
         bounds_[c] = box;
         spans_[c] = {low, high};
-        // A texture drawn from another's GPU texture (the glyph page below the UI's page), or
-        // one holding guests below its picture, has its UVs mapped onto the rows it fills there.
-        const Texture* texture = command.texture;
-        pages_[c] = texture;
-        if (texture && texture->GpuHost() && texture != guestSeen) {
-            guestSeen = texture;
-            guestOnHost = OnHost(*texture);
-        }
-        const bool guest =
-            texture && texture->GpuHost() && command.material != Material::Grey && guestOnHost;
-        if (guest) {
-            pages_[c] = texture->GpuHost();
-            if (texture != guestUploaded) UploadGuest(texture);
-            guestUploaded = texture;
-        }
-        const int gpuRows =
-            texture && command.material != Material::Grey && !guest ? GpuRows(*texture) : 0;
-        const bool taller = gpuRows != 0 && gpuRows != texture->Height();
-        if ((guest || taller) && low <= high) {
+        const Mapping& mapping = mappings[c];
+        if (mapping.mapped && low <= high) {
             for (uint32_t v = low; v <= high; ++v) {
-                const glm::vec2 uv = GpuUv(*texture, uv_[v * 2], uv_[v * 2 + 1], guest, gpuRows);
-                uv_[v * 2] = uv.x;
-                uv_[v * 2 + 1] = uv.y;
+                uv_[v * 2] = uv_[v * 2] * mapping.uv.x + mapping.uv.y;
+                uv_[v * 2 + 1] = uv_[v * 2 + 1] * mapping.uv.z + mapping.uv.w;
             }
         }
         // What cannot show is not drawn, nor does it hold back the batching of what it covers:
@@ -521,7 +640,7 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         // every vertex is fully transparent (an invisible catcher of taps).
         if (ink == 0 || !overlaps(box, clipBoxes_[command.clip])) {
             taken_[c] = 1;
-            ++stats_.culled;
+            ++culled;
         }
     }
     constexpr size_t kLookAhead = 256;  // commands a batch looks past
@@ -535,20 +654,20 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
         plain_.clear();
         members_.push_back(i);
         taken_[i] = 1;
-        // The batch's page: nullptr while it holds only plain colour, which any page with a
-        // white spot can take over.
-        const Texture* page = pages_[i];
-        if (!page) plain_.push_back(i);
+        // The batch's slot: one of plain colour while it holds only plain colour, which any
+        // page with a white spot can take over.
+        const Slot* batch = &slots[mappings[i].slot];
+        if (!batch->page) plain_.push_back(i);
         int joined = 1;
         size_t looked = 0;
         for (size_t j = i + 1; j < count && looked < kLookAhead; ++j) {
             if (taken_[j]) continue;
             ++looked;
             const DrawCommand& c = commands[j];
-            const Texture* texture = pages_[j];
+            const Slot& slot = slots[mappings[j].slot];
             bool joins = c.material == first.material && c.clip == first.clip;
-            if (joins && texture != page) {
-                joins = texture ? !page && texture->WhiteSpot() : page->WhiteSpot().has_value();
+            if (joins && slot.page != batch->page) {
+                joins = slot.page ? !batch->page && slot.white : batch->white;
             }
             bool free = joins;
             for (size_t b = 0; free && b < blockers_.size(); ++b) {
@@ -558,24 +677,20 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
                 members_.push_back(j);
                 taken_[j] = 1;
                 ++joined;
-                if (!texture) plain_.push_back(j);
-                if (!page) page = texture;
+                if (!slot.page) plain_.push_back(j);
+                if (!batch->page) batch = &slot;
             } else {
                 blockers_.push_back(j);
                 if (blockers_.size() >= kMostBlockers) break;
             }
         }
-        if (page && !plain_.empty()) {
-            const auto [u, v] = *page->WhiteSpot();
-            const glm::vec2 white = first.material == Material::Grey
-                                        ? glm::vec2(u, v)
-                                        : GpuUv(*page, u, v, false, GpuRows(*page));
+        if (batch->page && !plain_.empty()) {
             for (size_t p : plain_) {
                 const DrawCommand& c = commands[p];
                 for (uint32_t k = 0; k < c.indexCount; ++k) {
                     const uint32_t at = indices[c.firstIndex + k];
-                    uv_[at * 2] = white.x;
-                    uv_[at * 2 + 1] = white.y;
+                    uv_[at * 2] = batch->whiteUv.x;
+                    uv_[at * 2 + 1] = batch->whiteUv.y;
                 }
             }
         }
@@ -599,39 +714,42 @@ void Renderer::Submit(const DrawList& list, const Viewport& viewport, glm::vec2 
                 batchIndices_.push_back(static_cast<int>(indices[c.firstIndex + k]) + shift);
         }
         if (batchIndices_.empty()) continue;
-        SDL_Rect clip{view.x, view.y, view.w, view.h};
+        SDL_Rect clip = view;
         if (first.clip != 0) {
             const Rect& world = list.Clips()[first.clip];
             const glm::vec2 a = viewport.ToOutput(world.min, centre, halfHeight);
             const glm::vec2 b = viewport.ToOutput(world.max, centre, halfHeight);
-            const SDL_Rect whole{view.x, view.y, view.w, view.h};
             const SDL_Rect masked{static_cast<int>(std::floor(std::min(a.x, b.x))),
                                   static_cast<int>(std::floor(std::min(a.y, b.y))),
                                   static_cast<int>(std::ceil(std::fabs(b.x - a.x))),
                                   static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
-            if (!SDL_IntersectRect(&whole, &masked, &clip)) continue;
+            if (!SDL_IntersectRect(&view, &masked, &clip)) continue;
         }
-        const GpuRect clipped{clip.x, clip.y, clip.w, clip.h};
-        queue_.SetClip(&clipped);
-
-        const GpuTexture texture = Upload(page, first.material);
-        queue_.SetBlendMode(texture,
-                            first.material == Material::Additive ? additiveBlend_ : normalBlend_);
-        queue_.Geometry(texture, batchXy_.data(), 2 * sizeof(float), batchColors_.data(),
-                        sizeof(GpuColor), batchUv_.data(), 2 * sizeof(float),
-                        static_cast<int>(batchColors_.size()), batchIndices_.data(),
-                        static_cast<int>(batchIndices_.size()));
-        ++stats_.drawCalls;
-        if (callLog_) callLog_->push_back({page, first.material, first.clip, joined, first.key});
+        // A page the driver could not make draws nothing rather than plain white.
+        SDL_Texture* texture = queue.Find(batch->texture);
+        if (!texture) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetTextureBlendMode(
+            texture, static_cast<SDL_BlendMode>(
+                         first.material == Material::Additive ? additiveBlend : normalBlend));
+        SDL_RenderGeometryRaw(renderer, texture, batchXy_.data(), 2 * sizeof(float),
+                              reinterpret_cast<const SDL_Color*>(batchColors_.data()),
+                              sizeof(GpuColor), batchUv_.data(), 2 * sizeof(float),
+                              static_cast<int>(batchColors_.size()), batchIndices_.data(),
+                              static_cast<int>(batchIndices_.size()), sizeof(int));
+        ++drawCalls;
+        if (log) log->push_back({batch->page, first.material, first.clip, joined, first.key});
     }
-    queue_.SetClip(nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void Renderer::TimedCollect(Scene& scene, const Camera* camera) {
+Renderer::Pass& Renderer::TimedCollect(Scene& scene, const Camera* camera) {
     const auto start = std::chrono::steady_clock::now();
-    Collect(scene, camera, list_);
+    Pass& pass = NextPass();
+    Collect(scene, camera, pass.list);
     stats_.submitMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return pass;
 }
 
 void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight) {
@@ -659,14 +777,11 @@ void Renderer::RenderScene(Scene& scene, bool overlay, int outputWidth, int outp
             SetDrawColor(camera->BackgroundColor());
             queue_.FillRect({viewport.x, viewport.y, viewport.width, viewport.height});
         }
-        TimedCollect(scene, camera);
+        Pass& pass = TimedCollect(scene, camera);
         const glm::vec3 at = camera->Transform().Position();
-        Submit(list_, viewport, glm::vec2(at), camera->OrthographicSize());
+        Submit(pass, viewport, glm::vec2(at), camera->OrthographicSize());
     }
-    if (overlay) {
-        TimedCollect(scene, nullptr);
-        Submit(list_, viewport, {0.0f, 0.0f}, DesignSize.y * 0.5f);
-    }
+    if (overlay) Submit(TimedCollect(scene, nullptr), viewport, {0.0f, 0.0f}, DesignSize.y * 0.5f);
 }
 
 void Renderer::SetDrawColor(const Color& color) {
@@ -675,9 +790,34 @@ void Renderer::SetDrawColor(const Color& color) {
                          static_cast<uint8_t>(color.b * 255 + 0.5f), 255});
 }
 
-void Renderer::Render(Scene& scene) {
+void Renderer::ResetStats() {
     stats_ = {};
-    if (callLog_) callLog_->clear();
+    framePasses_.clear();
+}
+
+const FrameStats& Renderer::Stats() {
+    // Calls and culls are counted where the passes run.
+    queue_.Finish();
+    stats_.drawCalls = 0;
+    stats_.culled = 0;
+    for (const Pass* pass : framePasses_) {
+        stats_.drawCalls += pass->drawCalls;
+        stats_.culled += pass->culled;
+    }
+    return stats_;
+}
+
+void Renderer::LogCalls(std::vector<DrawCallRecord>* log) {
+    queue_.Finish();
+    callLog_ = log;
+}
+
+void Renderer::Render(Scene& scene) {
+    ResetStats();
+    if (callLog_) {
+        queue_.Finish();
+        callLog_->clear();
+    }
     int width = 0;
     int height = 0;
     queue_.OutputSize(width, height);
@@ -744,21 +884,22 @@ std::shared_ptr<Texture> RenderIntoPicture(GpuQueue& queue, int width, int heigh
 
 std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& camera, int width,
                                                    int height) {
-    stats_ = {};
+    ResetStats();
     return RenderIntoPicture(queue_, width, height, [&] {
         const Viewport viewport = Viewport::Fit(width, height);
         queue_.SetDrawBlendMode(SDL_BLENDMODE_NONE);
         SetDrawColor(camera.BackgroundColor());
         queue_.Clear();
-        Collect(scene, &camera, list_);
+        Pass& pass = NextPass();
+        Collect(scene, &camera, pass.list);
         const glm::vec3 at = camera.Transform().Position();
-        Submit(list_, viewport, glm::vec2(at), camera.OrthographicSize());
+        Submit(pass, viewport, glm::vec2(at), camera.OrthographicSize());
     });
 }
 
 std::shared_ptr<Texture> Renderer::RenderScreenToPicture(
     Scene& scene, int width, int height, const std::function<void(GpuQueue&)>& over) {
-    stats_ = {};
+    ResetStats();
     return RenderIntoPicture(queue_, width, height, [&] {
         RenderScene(scene, true, width, height);
         if (over) over(queue_);
@@ -767,7 +908,7 @@ std::shared_ptr<Texture> Renderer::RenderScreenToPicture(
 
 std::function<std::shared_ptr<Texture>()> Renderer::DrawScreenAside(Scene& scene, int width,
                                                                     int height) {
-    stats_ = {};
+    ResetStats();
     auto drawn =
         DrawIntoTarget(queue_, width, height, [&] { RenderScene(scene, true, width, height); });
     return [drawn] { return ReadBack(*drawn); };

@@ -88,17 +88,25 @@ public:
     // Fills a list with what a camera sees (nullptr: the overlay canvases). Exposed for tests.
     static void Collect(Scene& scene, const Camera* camera, DrawList& list);
 
-    const FrameStats& Stats() const { return stats_; }
-    // While set, every draw call is added to the log (cleared by each Render).
-    void LogCalls(std::vector<DrawCallRecord>* log) { callLog_ = log; }
+    // The last frame's, once its queue has run it (Stats waits for that).
+    const FrameStats& Stats();
+    // While set, every draw call is added to the log (cleared by each Render); the log is
+    // complete once Stats or LogCalls has been called after the frame.
+    void LogCalls(std::vector<DrawCallRecord>* log);
     GpuQueue& Queue() const { return queue_; }
 
 private:
     Renderer(GpuQueue* queue, std::unique_ptr<GpuQueue> own);
     void RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight);
-    void TimedCollect(Scene& scene, const Camera* camera);
-    void Submit(const DrawList& list, const Viewport& viewport, glm::vec2 centre, float halfHeight);
+    struct Pass;
     struct GpuCopy;
+    // A pass whose queue has run it, or a new one.
+    Pass& NextPass();
+    Pass& TimedCollect(Scene& scene, const Camera* camera);
+    // Sends up the pages of a collected pass and hands it to the queue, which places, culls,
+    // batches and draws its commands.
+    void Submit(Pass& pass, const Viewport& viewport, glm::vec2 centre, float halfHeight);
+    void ResetStats();
 
     GpuTexture Upload(const Texture* texture, Material material);
     GpuCopy* CopyOf(const Texture* texture, bool grey);
@@ -127,21 +135,8 @@ private:
 
     std::unique_ptr<GpuQueue> ownQueue_;
     GpuQueue& queue_;
-    DrawList list_;
-    std::vector<float> xy_;
-    std::vector<float> uv_;  // the vertices' UVs, plain colour moved onto its batch's white spot
-    std::vector<int> batchIndices_;  // a call's, into its own vertices below
-    std::vector<float> batchXy_;
-    std::vector<float> batchUv_;
-    std::vector<GpuColor> batchColors_;
-    std::vector<glm::uvec2> spans_;      // each command's first and last vertex
-    std::vector<size_t> members_;        // the commands a batch has taken in
-    std::vector<glm::vec4> bounds_;      // each command's box on the output: x0, y0, x1, y1
-    std::vector<glm::vec4> clipBoxes_;   // each clip's box on the output, 0 the view
-    std::vector<uint8_t> taken_;         // drawn already, by an earlier batch
-    std::vector<const Texture*> pages_;  // the texture each command draws from on the GPU
-    std::vector<size_t> blockers_;       // commands a batch has passed over
-    std::vector<size_t> plain_;          // plain-colour commands a batch has taken in
+    std::vector<std::unique_ptr<Pass>> passes_;
+    std::vector<const Pass*> framePasses_;  // the last frame's
     std::vector<const Camera*> cameras_;
     std::shared_ptr<bool> alive_;  // GPU copies held by textures check it before freeing
     std::shared_ptr<Texture> white_;
