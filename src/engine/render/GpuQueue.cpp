@@ -41,6 +41,7 @@ void GpuQueue::Frame::Clear() {
     colors.clear();
     indices.clear();
     calls.clear();
+    held.clear();
     // A frame that uploaded a whole page keeps no page-sized buffer for the quiet ones after.
     constexpr size_t kKeptBytes = 8u << 20;
     if (bytes.capacity() > kKeptBytes) std::vector<uint8_t>().swap(bytes);
@@ -123,6 +124,15 @@ void GpuQueue::Update(GpuTexture texture, const GpuRect& rows, const uint8_t* pi
         for (int y = 0; y < rows.h; ++y)
             std::memcpy(out + row * y, pixels + static_cast<size_t>(pitch) * y, row);
     }
+}
+
+void GpuQueue::Update(GpuTexture texture, const GpuRect& rows, const SharedPixels& pixels,
+                      size_t offset) {
+    if (rows.w <= 0 || rows.h <= 0 || !pixels) return;
+    Command& command = Record(Op::Update, texture);
+    command.rect = rows;
+    command.from = pixels->data() + offset;
+    recording_->held.push_back(pixels);
 }
 
 void GpuQueue::SetClip(const GpuRect* clip) {
@@ -334,8 +344,9 @@ void GpuQueue::RunCommand(const Frame& frame, const Command& command) {
         case Op::Update:
             if (texture) {
                 const SDL_Rect rows = ToSdl(command.rect);
-                SDL_UpdateTexture(texture, &rows, frame.bytes.data() + command.offset,
-                                  command.rect.w * 4);
+                const uint8_t* pixels =
+                    command.from ? command.from : frame.bytes.data() + command.offset;
+                SDL_UpdateTexture(texture, &rows, pixels, command.rect.w * 4);
             }
             break;
         case Op::Clip: {

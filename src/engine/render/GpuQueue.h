@@ -84,6 +84,10 @@ public:
     // Blend modes are SDL's (custom ones from SDL_ComposeCustomBlendMode).
     void SetBlendMode(GpuTexture texture, int blendMode);
     void Update(GpuTexture texture, const GpuRect& rows, const uint8_t* pixels, int pitch);
+    // The same from a picture that nobody changes any more, held rather than copied (a page's
+    // tens of megabytes): rows of rows.w * 4 bytes from offset on.
+    using SharedPixels = std::shared_ptr<const std::vector<uint8_t>>;
+    void Update(GpuTexture texture, const GpuRect& rows, const SharedPixels& pixels, size_t offset);
     void SetClip(const GpuRect* clip);  // nullptr: none
     void SetDrawBlendMode(int blendMode);
     void SetDrawColor(GpuColor color);
@@ -182,8 +186,9 @@ private:
         size_t colors = 0;   // into the frame's colours
         size_t indices = 0;  // into the frame's indices
         int indexCount = 0;
-        uint8_t* into = nullptr;  // a read's pixels
-        bool* read = nullptr;     // and its outcome
+        const uint8_t* from = nullptr;  // an update's pixels held by the frame, else its bytes
+        uint8_t* into = nullptr;        // a read's pixels
+        bool* read = nullptr;           // and its outcome
         Job* job = nullptr;
         GpuColor color;
     };
@@ -194,6 +199,7 @@ private:
         std::vector<GpuColor> colors;
         std::vector<int> indices;
         std::vector<std::function<void(SDL_Renderer*)>> calls;
+        std::vector<SharedPixels> held;
         void Clear();
     };
 

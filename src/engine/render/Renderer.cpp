@@ -137,9 +137,10 @@ struct Renderer::GpuCopy {
     GpuTexture grey = 0;
     uint32_t version = 0;  // of the picture wholly on the GPU
     uint32_t greyVersion = 0;
-    std::vector<uint8_t> greyPixels;  // the decoder's grey picture while it goes up in slices
-    int greyRows = 0;                 // of greyPixels uploaded so far
-    int rows = 0;                     // rows of the normal slot uploaded so far, of rowsVersion
+    GpuQueue::SharedPixels greyPixels;  // the decoder's grey picture while it goes up in slices
+    int greyRows = 0;                   // of greyPixels uploaded so far
+    GpuQueue::SharedPixels pixels;      // the picture while it goes up in slices
+    int rows = 0;                       // rows of the normal slot uploaded so far, of rowsVersion
     uint32_t rowsVersion = 0;
     int height = 0;             // rows the normal slot was made with
     GpuTexture into = 0;        // a guest's: the host's texture holding its version
@@ -229,8 +230,8 @@ GpuTexture Renderer::Upload(const Texture* texture, Material material) {
         if (!UploadGreyRows(texture, *copy, texture->Height())) {
             std::vector<uint8_t> out = texture->Pixels();
             Texture::ToGrey(out);
-            queue_.Update(slot, {0, 0, texture->Width(), texture->Height()}, out.data(),
-                          texture->Width() * 4);
+            queue_.Update(slot, {0, 0, texture->Width(), texture->Height()},
+                          std::make_shared<const std::vector<uint8_t>>(std::move(out)), 0);
             copy->greyVersion = texture->Version();
             texture->ReleasePixels();
         }
@@ -305,45 +306,43 @@ bool Renderer::OnHost(const Texture& guest) const {
 }
 
 bool Renderer::UploadGreyRows(const Texture* texture, GpuCopy& copy, int rows) {
-    if (copy.greyPixels.empty()) {
+    if (!copy.greyPixels) {
         if (!texture->greyPending_) return false;
         std::optional<std::vector<uint8_t>> pixels = texture->greyPending_->Take();
         texture->greyPending_.reset();
         // A page painted since it was queued no longer shows what its file holds.
         if (!pixels || texture->source_.empty()) return false;
-        copy.greyPixels = std::move(*pixels);
+        copy.greyPixels = std::make_shared<const std::vector<uint8_t>>(std::move(*pixels));
         copy.greyRows = 0;
     }
     const int width = texture->Width();
     const int count = std::clamp(rows, 1, texture->Height() - copy.greyRows);
     const GpuRect band{0, copy.greyRows, width, count};
-    queue_.Update(copy.grey, band,
-                  copy.greyPixels.data() + static_cast<size_t>(copy.greyRows) * width * 4,
-                  width * 4);
+    queue_.Update(copy.grey, band, copy.greyPixels, static_cast<size_t>(copy.greyRows) * width * 4);
     copy.greyRows += count;
     if (copy.greyRows >= texture->Height()) {
         copy.greyVersion = texture->Version();
-        std::vector<uint8_t>().swap(copy.greyPixels);
+        copy.greyPixels.reset();
     }
     return true;
 }
 
 bool Renderer::UploadRows(const Texture* texture, GpuCopy& copy, int rows) {
-    if (copy.rowsVersion != texture->Version()) {
+    if (copy.rowsVersion != texture->Version() || !copy.pixels) {
         copy.rows = 0;
         copy.rowsVersion = texture->Version();
+        // A page read from a file lives on in the GPU copy; the file gives the pixels back if
+        // asked. They go to the queue as they are, however many frames the slices take.
+        copy.pixels = texture->PixelsToUpload();
     }
     const int width = texture->Width();
     const int count = std::clamp(rows, 1, texture->Height() - copy.rows);
-    const std::vector<uint8_t>& pixels = texture->Pixels();
     const GpuRect band{0, copy.rows, width, count};
-    queue_.Update(copy.normal, band, pixels.data() + static_cast<size_t>(copy.rows) * width * 4,
-                  width * 4);
+    queue_.Update(copy.normal, band, copy.pixels, static_cast<size_t>(copy.rows) * width * 4);
     copy.rows += count;
     if (copy.rows < texture->Height()) return false;
     copy.version = texture->Version();
-    // A page read from a file lives on in the GPU copy; the file gives the pixels back if asked.
-    texture->ReleasePixels();
+    copy.pixels.reset();
     return true;
 }
 
@@ -397,7 +396,7 @@ void Renderer::UploadAhead() {
 
 int Renderer::RowsSent(const Texture& texture, const GpuCopy& copy, bool grey) {
     if (grey) {
-        if (!copy.greyPixels.empty()) return copy.greyRows;
+        if (copy.greyPixels) return copy.greyRows;
         return copy.greyVersion == texture.Version() ? texture.Height() : 0;
     }
     return copy.rowsVersion == texture.Version() ? copy.rows : 0;

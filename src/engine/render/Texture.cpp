@@ -253,6 +253,14 @@ void Texture::ReleasePixels() const {
     std::vector<uint8_t>().swap(pixels_);
 }
 
+std::shared_ptr<const std::vector<uint8_t>> Texture::PixelsToUpload() const {
+    Restore();
+    if (source_.empty()) return std::make_shared<const std::vector<uint8_t>>(pixels_);
+    auto given = std::make_shared<const std::vector<uint8_t>>(std::move(pixels_));
+    pixels_ = {};
+    return given;
+}
+
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> bytes, std::string name) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     [[maybe_unused]] const auto lock = LockSurfaces();

@@ -123,6 +123,9 @@ private:
     void Restore() const;
     // Lets the CPU pixels go when the file can give them back (the renderer, after uploading).
     void ReleasePixels() const;
+    // The pixels for the GPU to hold while they go up: given away when the file can give them
+    // back (no copy of a page's megabytes), else a copy.
+    std::shared_ptr<const std::vector<uint8_t>> PixelsToUpload() const;
 
     uint64_t id_;
     std::string name_;
