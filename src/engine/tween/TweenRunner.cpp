@@ -320,15 +320,18 @@ void TweenRunner::SweepLoop(Data& t, int loop, double from, double to, bool fres
     const int count = t.track->Waypoints();
     const float a = FactorAt(t, from, mirrored);
     const float b = FactorAt(t, to, mirrored);
+    // Waypoints lie in order along the track, so the look ends at the first one beyond the step.
     if (b >= a) {
         for (int w = 0; w < count && !t.killed; ++w) {
             const float at = t.track->WaypointFactor(w);
-            if ((at > a || (fresh && at >= a)) && at <= b) Guarded([&] { t.onWaypoint(w); });
+            if (at > b) break;
+            if (at > a || (fresh && at >= a)) Guarded([&] { t.onWaypoint(w); });
         }
     } else {
         for (int w = count - 1; w >= 0 && !t.killed; --w) {
             const float at = t.track->WaypointFactor(w);
-            if (at >= b && at < a) Guarded([&] { t.onWaypoint(w); });
+            if (at < b) break;
+            if (at < a) Guarded([&] { t.onWaypoint(w); });
         }
     }
 }
@@ -351,8 +354,12 @@ void TweenRunner::SweepSequence(Data& seq, double from, double to, bool fresh, b
             KillQuietly(child);
             continue;
         }
+        // Going forward, a tween writes its target only while the timeline passes through it:
+        // one still ahead (back at its start since the last pass) or one already ended would only
+        // write its start or end again, over the tweens running now.
+        if (forward && (to < start || (child.complete && to - start >= child.position))) continue;
         if (!child.started) {
-            if (!forward || to < start) continue;
+            if (!forward) continue;
             Start(child, fire);
             if (child.killed) continue;
         }
