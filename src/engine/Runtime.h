@@ -74,7 +74,7 @@ public:
     template <class T>
     T& Service() {
         const size_t slot = detail::ServiceSlot<T>();
-        if (void* known = Known(slot)) return *static_cast<T*>(known);
+        if (void* known = Known(slot); known && known != Absent()) return *static_cast<T*>(known);
         std::lock_guard lock(servicesMutex_);
         auto it = services_.find(typeid(T));
         if (it == services_.end()) {
@@ -98,10 +98,13 @@ public:
     template <class T>
     T* FindService() {
         const size_t slot = detail::ServiceSlot<T>();
-        if (void* known = Known(slot)) return static_cast<T*>(known);
+        if (void* known = Known(slot)) return known == Absent() ? nullptr : static_cast<T*>(known);
         std::lock_guard lock(servicesMutex_);
         auto it = services_.find(typeid(T));
-        if (it == services_.end()) return nullptr;
+        if (it == services_.end()) {
+            Remember(slot, Absent());  // until one is made or set
+            return nullptr;
+        }
         Remember(slot, it->second.get());
         return static_cast<T*>(it->second.get());
     }
@@ -125,9 +128,10 @@ public:
     void AddLateHook(std::function<void()> hook) { lateHooks_.push_back(std::move(hook)); }
 
 private:
-    // The services of the first types numbered, by number; empty until first found. Written under
-    // the services' lock, read without it.
+    // The services of the first types numbered, by number; empty until first looked for, then the
+    // service or Absent(). Written under the services' lock, read without it.
     static constexpr size_t kKnownServices = 128;
+    void* Absent() { return &known_; }
     void* Known(size_t slot) const {
         return slot < kKnownServices ? known_[slot].load(std::memory_order_acquire) : nullptr;
     }

@@ -348,16 +348,17 @@ void TweenRunner::SweepSequence(Data& seq, double from, double to, bool fresh, b
             if (fire && crossed) Call(seq, item.callback);
             continue;
         }
+        // Going forward, a tween writes its target only while the timeline passes through it:
+        // one still ahead (back at its start since the last pass) or one already ended would only
+        // write its start or end again, over the tweens running now.
+        if (forward && to < start) continue;
         Data& child = Slot(item.tween);
         if (child.killed) continue;
         if (child.owned && !child.owner) {
             KillQuietly(child);
             continue;
         }
-        // Going forward, a tween writes its target only while the timeline passes through it:
-        // one still ahead (back at its start since the last pass) or one already ended would only
-        // write its start or end again, over the tweens running now.
-        if (forward && (to < start || (child.complete && to - start >= child.position))) continue;
+        if (forward && child.complete && to - start >= child.position) continue;
         if (!child.started) {
             if (!forward) continue;
             Start(child, fire);
