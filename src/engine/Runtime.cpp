@@ -10,6 +10,11 @@ namespace {
 std::atomic<Runtime*> current = nullptr;
 }
 
+size_t detail::NextServiceSlot() {
+    static std::atomic<size_t> next = 0;
+    return next++;
+}
+
 Runtime::Runtime(Options options) : random_(options.seed) {
     previous_ = current;
     current = this;
@@ -28,7 +33,12 @@ Runtime::~Runtime() {
     scene_->Shutdown();
     loader_.reset();
     scene_.reset();
-    services_.clear();
+    {
+        // Services made again while the others are destroyed are found the slow way, as new.
+        std::lock_guard lock(servicesMutex_);
+        for (auto& known : known_) known.store(nullptr, std::memory_order_release);
+        services_.clear();
+    }
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     assets_.Clear();
     TaskFrames::SetCurrent(previousTaskFrames_);

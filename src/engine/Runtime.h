@@ -14,6 +14,9 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/types/TypeRegistry.h"
 
+#include <array>
+#include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +26,19 @@
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+// Each type asked for as a service is given a small number once in the process, so that a run
+// finds its service by that number rather than by hashing the type's name under a lock: the game
+// asks for services many times a frame. The numbers name types only; every run keeps its own
+// objects.
+size_t NextServiceSlot();
+template <class T>
+size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+}
+}  // namespace detail
 
 class Runtime {
 public:
@@ -57,6 +73,8 @@ public:
     // any thread, so that work posted from other threads can reach run-wide state.
     template <class T>
     T& Service() {
+        const size_t slot = detail::ServiceSlot<T>();
+        if (void* known = Known(slot); known && known != Absent()) return *static_cast<T*>(known);
         std::lock_guard lock(servicesMutex_);
         auto it = services_.find(typeid(T));
         if (it == services_.end()) {
@@ -64,8 +82,10 @@ public:
             T& raw = *made;
             services_.emplace(typeid(T), made);
             serviceOrder_.push_back(made);
+            Remember(slot, &raw);
             return raw;
         }
+        Remember(slot, it->second.get());
         return *static_cast<T*>(it->second.get());
     }
     // The same object, held: for work on other threads that may outlive the run's last frame.
@@ -77,14 +97,22 @@ public:
     }
     template <class T>
     T* FindService() {
+        const size_t slot = detail::ServiceSlot<T>();
+        if (void* known = Known(slot)) return known == Absent() ? nullptr : static_cast<T*>(known);
         std::lock_guard lock(servicesMutex_);
         auto it = services_.find(typeid(T));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (it == services_.end()) {
+            Remember(slot, Absent());  // until one is made or set
+            return nullptr;
+        }
+        Remember(slot, it->second.get());
+        return static_cast<T*>(it->second.get());
     }
     template <class T>
     void SetService(std::shared_ptr<T> service) {
         std::lock_guard lock(servicesMutex_);
         services_[typeid(T)] = service;
+        Remember(detail::ServiceSlot<T>(), service.get());
         serviceOrder_.push_back(std::move(service));
     }
 
@@ -100,6 +128,17 @@ public:
     void AddLateHook(std::function<void()> hook) { lateHooks_.push_back(std::move(hook)); }
 
 private:
+    // The services of the first types numbered, by number; empty until first looked for, then the
+    // service or Absent(). Written under the services' lock, read without it.
+    static constexpr size_t kKnownServices = 128;
+    void* Absent() { return &known_; }
+    void* Known(size_t slot) const {
+        return slot < kKnownServices ? known_[slot].load(std::memory_order_acquire) : nullptr;
+    }
+    void Remember(size_t slot, void* service) {
+        if (slot < kKnownServices) known_[slot].store(service, std::memory_order_release);
+    }
+
     TypeRegistry types_;
     Time time_;
     DeviceClock device_;
@@ -113,6 +152,7 @@ private:
     std::recursive_mutex servicesMutex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::shared_ptr<void>> serviceOrder_;
+    std::array<std::atomic<void*>, kKnownServices> known_{};
     std::vector<std::function<void()>> earlyHooks_;
     std::vector<std::function<void()>> lateHooks_;
     Runtime* previous_ = nullptr;

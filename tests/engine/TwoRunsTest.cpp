@@ -89,3 +89,27 @@ TEST(Runs, ASecondRunInOneProcessStartsCleanAndWorksAlike) {
     EXPECT_EQ(first.commands, second.commands);
     EXPECT_GE(second.commands, 2u) << "the button and its label";
 }
+
+TEST(Runs, EachRunFindsItsOwnServicesAndTheOneSetLast) {
+    struct Tally {
+        int n = 0;
+    };
+    {
+        Runtime first(Runtime::Options{});
+        EXPECT_EQ(first.FindService<Tally>(), nullptr);
+        first.Service<Tally>().n = 3;
+        EXPECT_EQ(first.FindService<Tally>()->n, 3);
+        {
+            Runtime second(Runtime::Options{});
+            EXPECT_EQ(second.FindService<Tally>(), nullptr);
+            EXPECT_EQ(second.Service<Tally>().n, 0);
+        }
+        auto set = std::make_shared<Tally>();
+        set->n = 7;
+        first.SetService(set);
+        EXPECT_EQ(&first.Service<Tally>(), set.get());
+        EXPECT_EQ(first.FindService<Tally>(), set.get());
+    }
+    Runtime later(Runtime::Options{});
+    EXPECT_EQ(later.FindService<Tally>(), nullptr);
+}

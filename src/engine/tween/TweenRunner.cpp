@@ -65,6 +65,10 @@ struct TweenRunner::Data {
         uint32_t tween = kNone;
         double start = 0.0;
         std::function<void()> callback;
+        // The tween's own length with its loops, and whether it has ended, kept here so that a
+        // sweep passes ended tweens without reading them.
+        double full = 0.0;
+        bool complete = false;
     };
     std::vector<Item> items;
     double lastStart = 0.0;
@@ -320,15 +324,18 @@ void TweenRunner::SweepLoop(Data& t, int loop, double from, double to, bool fres
     const int count = t.track->Waypoints();
     const float a = FactorAt(t, from, mirrored);
     const float b = FactorAt(t, to, mirrored);
+    // Waypoints lie in order along the track, so the look ends at the first one beyond the step.
     if (b >= a) {
         for (int w = 0; w < count && !t.killed; ++w) {
             const float at = t.track->WaypointFactor(w);
-            if ((at > a || (fresh && at >= a)) && at <= b) Guarded([&] { t.onWaypoint(w); });
+            if (at > b) break;
+            if (at > a || (fresh && at >= a)) Guarded([&] { t.onWaypoint(w); });
         }
     } else {
         for (int w = count - 1; w >= 0 && !t.killed; --w) {
             const float at = t.track->WaypointFactor(w);
-            if (at >= b && at < a) Guarded([&] { t.onWaypoint(w); });
+            if (at < b) break;
+            if (at < a) Guarded([&] { t.onWaypoint(w); });
         }
     }
 }
@@ -337,7 +344,7 @@ void TweenRunner::SweepSequence(Data& seq, double from, double to, bool fresh, b
     const size_t count = seq.items.size();
     const bool forward = to >= from;
     for (size_t n = 0; n < count && !seq.killed; ++n) {
-        const Data::Item& item = seq.items[forward ? n : count - 1 - n];
+        Data::Item& item = seq.items[forward ? n : count - 1 - n];
         const double start = item.start;
         if (item.tween == kNone) {
             const bool crossed = forward ? (start > from || (fresh && start >= from)) && start <= to
@@ -345,6 +352,10 @@ void TweenRunner::SweepSequence(Data& seq, double from, double to, bool fresh, b
             if (fire && crossed) Call(seq, item.callback);
             continue;
         }
+        // Going forward, a tween writes its target only while the timeline passes through it:
+        // one still ahead (back at its start since the last pass) or one already ended would only
+        // write its start or end again, over the tweens running now.
+        if (forward && (to < start || (item.complete && to - start >= item.full))) continue;
         Data& child = Slot(item.tween);
         if (child.killed) continue;
         if (child.owned && !child.owner) {
@@ -352,12 +363,13 @@ void TweenRunner::SweepSequence(Data& seq, double from, double to, bool fresh, b
             continue;
         }
         if (!child.started) {
-            if (!forward || to < start) continue;
+            if (!forward) continue;
             Start(child, fire);
             if (child.killed) continue;
         }
         const double was = child.position;
         const bool done = GoTo(child, to - start, fire);
+        item.complete = child.complete;
         if (!fire || child.killed) continue;
         if (done || child.position != was) Call(child, child.onUpdate);
         if (done && !child.killed) Call(child, child.onComplete);
@@ -515,7 +527,7 @@ void TweenRunner::Place(const Sequence& sequence, const TweenHandle& tween,
     auto& items = seq->items;
     auto where = std::upper_bound(items.begin(), items.end(), start,
                                   [](double s, const Data::Item& item) { return s < item.start; });
-    items.insert(where, Data::Item{child->self, start, {}});
+    items.insert(where, Data::Item{child->self, start, {}, FullDuration(*child)});
     seq->lastStart = at;
     seq->duration = std::max(seq->duration, start + FullDuration(*child));
 }

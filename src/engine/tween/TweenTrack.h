@@ -29,7 +29,8 @@ public:
     virtual void Apply(float factor, int steps) = 0;
     // How far one pass travels, for tweens timed by speed.
     virtual float Distance() const { return 0.0f; }
-    // Paths: the number of waypoints (the start is waypoint 0) and the factor at which each lies.
+    // Paths: the number of waypoints (the start is waypoint 0) and the factor at which each lies,
+    // never less than the one before.
     virtual int Waypoints() const { return 0; }
     virtual float WaypointFactor(int index) const {
         (void)index;

@@ -70,7 +70,8 @@ public:
     std::shared_ptr<EntityComponent> GetComponent(std::type_index type);
     template <class T>
     std::shared_ptr<T> GetComponent() {
-        return std::dynamic_pointer_cast<T>(GetComponent(typeid(T)));
+        // A component is kept under its own type, so the one found is a T.
+        return std::static_pointer_cast<T>(GetComponent(typeid(T)));
     }
     std::vector<std::shared_ptr<EntityComponent>> GetComponents();
 

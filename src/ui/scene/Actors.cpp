@@ -110,8 +110,8 @@ void Actor::StartSteps() {
 void Actor::OnFrame() {
     // The guide stands customers still while its talk shows.
     const float scale = GlobalSpeed();
-    if (walk_.IsActive()) walk_.SetTimeScale(scale);
-    if (step_.IsActive()) step_.SetTimeScale(scale);
+    walk_.SetTimeScale(scale);  // a handle to an ended tween does nothing
+    step_.SetTimeScale(scale);
 }
 
 engine::TweenHandle Actor::MoveToIndex(int index, float speed) {

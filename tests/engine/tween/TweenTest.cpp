@@ -150,6 +150,26 @@ TEST_F(Tweening, KeptSequenceLoopsAndRestartsFromItsFirstStep) {
     EXPECT_EQ(t.LocalPosition().x, 4.0f);
 }
 
+TEST_F(Tweening, LoopingSequenceMovesTheSameInEveryPass) {
+    // Up and down on one axis while it turns: after the first pass every step is back at its
+    // start, and those still ahead must not hold the target there over the one running.
+    Transform& t = NewTransform();
+    Sequence hop = Tweens::MakeSequence();
+    hop.Append(Tweens::LocalMoveY(t, 8, 0.5f).SetEase(EaseType::Linear))
+        .Join(Tweens::LocalMoveX(t, 4, 0.5f).SetEase(EaseType::Linear))
+        .Append(Tweens::LocalMoveY(t, 0, 0.5f).SetEase(EaseType::Linear));
+    hop.SetLoops(-1);
+    std::vector<glm::vec2> first, third;
+    for (int i = 0; i < 12; ++i) {
+        Step();
+        if (i < 4) first.emplace_back(t.LocalPosition());
+        if (i >= 8) third.emplace_back(t.LocalPosition());
+    }
+    const std::vector<glm::vec2> want = {{2, 4}, {4, 8}, {4, 4}, {0, 0}};
+    EXPECT_EQ(first, want);
+    EXPECT_EQ(third, want);
+}
+
 TEST_F(Tweening, EndsQuietlyWithItsOwner) {
     SceneObject& owner = run.World().CreateObject("Owner");
     Transform& t = NewTransform();
