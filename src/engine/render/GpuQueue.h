@@ -1,15 +1,16 @@
 // The one way to the SDL renderer. A frame's drawing (textures made, filled and freed, clips,
-// geometry, render targets, read-backs) is recorded on the main thread and run in order by the
-// queue's own thread, which holds the GL context: the driver's vertex work, triangle setup and
-// binning then cost the main thread nothing, and it goes on with the next frame while the
+// geometry, render targets, read-backs, jobs) is recorded on the main thread and run in order by
+// the queue's own thread, which holds the GL context: the driver's vertex work, triangle setup
+// and binning then cost the main thread nothing, and it goes on with the next frame while the
 // last one is drawn. A queue made inline runs what was recorded on the thread that hands it
 // over instead (software renderers in tests and tools).
 //
-// Recording copies pixels and vertices, so the caller may change or free them at once. At most
-// one frame runs while the next is recorded: Present waits for the frame before to be done.
-// Nothing but the queue's thread calls the renderer while the queue lives; code that must call
-// SDL itself does it through Run, RunNow or Lend. SDL's renderer watches the window's events
-// (a resize sets its viewport), so event pumping holds HoldRenderer.
+// Recording copies pixels and vertices, so the caller may change or free them at once, unless
+// they are handed over held (SharedPixels). At most one frame runs while the next is recorded:
+// Present waits for the frame before to be done. Nothing but the queue's thread calls the
+// renderer while the queue lives; code that must call SDL itself does it through Run, RunNow, a
+// Job or a Lease. SDL's renderer watches the window's events (a resize sets its viewport), so
+// event pumping holds HoldRenderer.
 #pragma once
 
 #include <atomic>
