@@ -73,11 +73,44 @@ void DrawList::AddPlaced(const std::vector<DrawVertex>& vertices,
 }
 
 void DrawList::Sort() {
-    // Sequences are unique within a frame, so a plain sort keeps equal keys in order and, unlike
-    // a stable sort, needs no scratch memory. Most frames come in order already.
     const auto before = [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; };
     if (std::is_sorted(commands_.begin(), commands_.end(), before)) return;
-    std::sort(commands_.begin(), commands_.end(), before);
+    // Commands come in runs of one sorting (a canvas between the canvases inside it that override
+    // its sorting), numbered in the order they were added. When the numbers rise through the whole
+    // list, no two runs interleave, so putting the runs in order puts the commands in order: a
+    // screen's few dozen runs instead of its hundreds of commands.
+    runs_.clear();
+    bool rising = true;
+    for (uint32_t i = 0; i < commands_.size(); ++i) {
+        const SortKey& key = commands_[i].key;
+        if (i > 0) {
+            const SortKey& last = commands_[i - 1].key;
+            if (key.sequence <= last.sequence) {
+                rising = false;
+                break;
+            }
+            if (key.layer == last.layer && key.order == last.order && key.depth == last.depth) {
+                ++runs_.back().count;
+                continue;
+            }
+        }
+        runs_.push_back({i, 1});
+    }
+    if (!rising) {
+        // Sequences are unique within a frame, so a plain sort keeps equal keys in order and,
+        // unlike a stable sort, needs no scratch memory.
+        std::sort(commands_.begin(), commands_.end(), before);
+        return;
+    }
+    std::sort(runs_.begin(), runs_.end(), [this](const Run& a, const Run& b) {
+        return commands_[a.first].key < commands_[b.first].key;
+    });
+    sorted_.clear();
+    for (const Run& run : runs_) {
+        const auto from = commands_.begin() + run.first;
+        sorted_.insert(sorted_.end(), from, from + run.count);
+    }
+    commands_.swap(sorted_);
 }
 
 }  // namespace engine

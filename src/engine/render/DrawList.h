@@ -82,6 +82,13 @@ private:
     std::vector<DrawCommand> commands_;
     std::vector<Rect> clips_{Rect{}};
     std::vector<DrawVertex> placed_;  // AddMesh's scratch
+    // Sort's scratch: stretches of commands with one sorting, and the commands in order.
+    struct Run {
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+    std::vector<Run> runs_;
+    std::vector<DrawCommand> sorted_;
 };
 
 }  // namespace engine

@@ -185,11 +185,12 @@ void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
         if (wanted) custom->Draw(list, sequence++);
     }
     for (Canvas* canvas : lists.canvases) {
-        if (!canvas->Object().ActiveInHierarchy() || !canvas->IsRoot()) continue;
+        if (!canvas->Object().ActiveInHierarchy()) continue;
+        // Asking whether a canvas is a root climbs its parents, so that comes last.
         const bool wanted =
             camera ? canvas->Mode() == CanvasMode::World && camera->Sees(canvas->Object().Layer())
                    : canvas->Mode() == CanvasMode::Overlay;
-        if (!wanted) continue;
+        if (!wanted || !canvas->IsRoot()) continue;
         WalkState state;
         state.alpha = CanvasGroup::StateOf(canvas->Object()).alpha;
         DrawTree(canvas->Object(), state, list, sequence, true);
