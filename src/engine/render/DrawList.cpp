@@ -40,7 +40,7 @@ void DrawList::AddQuad(const glm::vec2 corners[4], const UvRect& uv, uint32_t co
     vertices_.push_back({corners[1], color, {uv.u0, uv.v0}});
     vertices_.push_back({corners[2], color, {uv.u1, uv.v0}});
     vertices_.push_back({corners[3], color, {uv.u1, uv.v1}});
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(first + i);
+    for (uint32_t i : kQuadIndices) indices_.push_back(first + i);
     commands_.back().indexCount += 6;
 }
 
@@ -70,6 +70,19 @@ void DrawList::AddPlaced(const std::vector<DrawVertex>& vertices,
     indices_.resize(at + indices.size());
     for (size_t i = 0; i < indices.size(); ++i) indices_[at + i] = first + indices[i];
     commands_.back().indexCount += static_cast<uint32_t>(indices.size());
+}
+
+void DrawList::AddPlacedQuads(const std::vector<DrawVertex>& vertices) {
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    const size_t at = indices_.size();
+    const size_t count = vertices.size() / 4 * 6;
+    indices_.resize(at + count);
+    uint32_t* out = indices_.data() + at;
+    for (uint32_t corner = first; corner < first + vertices.size(); corner += 4) {
+        for (uint32_t i : kQuadIndices) *out++ = corner + i;
+    }
+    commands_.back().indexCount += static_cast<uint32_t>(count);
 }
 
 void DrawList::Sort() {

@@ -113,7 +113,13 @@ void DrawTree(SceneObject& object, WalkState state, DrawList& list, uint32_t& se
         if (!mesh.Empty()) {
             list.BeginCommand(SortKey{state.layer, state.order, 0.0f, sequence++},
                               graphic->MainTexture(), graphic->Material(), state.clip);
-            list.AddPlaced(graphic->PlacedVertices(state.alpha), mesh.indices);
+            const std::vector<DrawVertex>& placed = graphic->PlacedVertices(state.alpha);
+            // A quad's indices are known without reading the mesh's, which are rarely in cache.
+            if (graphic->MeshIsQuads()) {
+                list.AddPlacedQuads(placed);
+            } else {
+                list.AddPlaced(placed, mesh.indices);
+            }
         }
     }
     if (mask) {
