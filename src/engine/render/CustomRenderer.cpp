@@ -13,7 +13,7 @@ void CustomRenderer::Describe(Type<CustomRenderer>& type) {
 }
 
 bool CustomRenderer::UnderOverlayCanvas() const {
-    const Canvas* canvas = Object().GetComponentInParent<Canvas>();
+    const Canvas* canvas = Canvas::AtOrAbove(Object());
     return canvas && canvas->RootCanvas().Mode() == CanvasMode::Overlay;
 }
 

@@ -17,6 +17,9 @@ namespace engine {
 
 struct Mesh;
 
+// How a quad's four corners (bottom left, top left, top right, bottom right) make two triangles.
+inline constexpr uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 // Laid out as SDL_Vertex so that batches go to the GPU without conversion.
 struct DrawVertex {
     glm::vec2 position{0.0f};
@@ -63,6 +66,8 @@ public:
     void AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha);
     // Vertices placed already (PlaceMesh), with the mesh's indices.
     void AddPlaced(const std::vector<DrawVertex>& vertices, const std::vector<uint32_t>& indices);
+    // Vertices placed already that are quads indexed as kQuadIndices says.
+    void AddPlacedQuads(const std::vector<DrawVertex>& vertices);
     // Raw access for callers that write their own geometry (debug GUI).
     uint32_t AddVertex(const DrawVertex& vertex);
     void AddIndex(uint32_t index);
@@ -82,6 +87,13 @@ private:
     std::vector<DrawCommand> commands_;
     std::vector<Rect> clips_{Rect{}};
     std::vector<DrawVertex> placed_;  // AddMesh's scratch
+    // Sort's scratch: stretches of commands with one sorting, and the commands in order.
+    struct Run {
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+    std::vector<Run> runs_;
+    std::vector<DrawCommand> sorted_;
 };
 
 }  // namespace engine

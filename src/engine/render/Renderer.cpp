@@ -114,7 +114,13 @@ void DrawTree(SceneObject& object, WalkState state, DrawList& list, uint32_t& se
         if (!mesh.Empty()) {
             list.BeginCommand(SortKey{state.layer, state.order, 0.0f, sequence++},
                               graphic->MainTexture(), graphic->Material(), state.clip);
-            list.AddPlaced(graphic->PlacedVertices(state.alpha), mesh.indices);
+            const std::vector<DrawVertex>& placed = graphic->PlacedVertices(state.alpha);
+            // A quad's indices are known without reading the mesh's, which are rarely in cache.
+            if (graphic->MeshIsQuads()) {
+                list.AddPlacedQuads(placed);
+            } else {
+                list.AddPlaced(placed, mesh.indices);
+            }
         }
     }
     if (mask) {
@@ -204,11 +210,12 @@ void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
         if (wanted) custom->Draw(list, sequence++);
     }
     for (Canvas* canvas : lists.canvases) {
-        if (!canvas->Object().ActiveInHierarchy() || !canvas->IsRoot()) continue;
+        if (!canvas->Object().ActiveInHierarchy()) continue;
+        // Asking whether a canvas is a root climbs its parents, so that comes last.
         const bool wanted =
             camera ? canvas->Mode() == CanvasMode::World && camera->Sees(canvas->Object().Layer())
                    : canvas->Mode() == CanvasMode::Overlay;
-        if (!wanted) continue;
+        if (!wanted || !canvas->IsRoot()) continue;
         WalkState state;
         state.alpha = CanvasGroup::StateOf(canvas->Object()).alpha;
         DrawTree(canvas->Object(), state, list, sequence, true);

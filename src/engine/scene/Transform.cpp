@@ -57,7 +57,6 @@ const glm::mat4& Transform::WorldMatrix() const {
     const Transform* parent = Parent();
     world_ = parent ? parent->WorldMatrix() * local : local;
     dirty_ = false;
-    ++version_;
     return world_;
 }
 
@@ -230,6 +229,7 @@ void Transform::Invalidate() {
     if (dirty_ && sizeDirty_) return;
     dirty_ = true;
     sizeDirty_ = true;
+    ++version_;
     for (SceneObject* child : owner_.Children()) child->Transform().Invalidate();
 }
 

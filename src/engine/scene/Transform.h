@@ -87,13 +87,19 @@ public:
 
     // Marks this transform and everything below it as moved.
     void Invalidate();
-    // Increases whenever the world matrix of this transform changes (for caches of renderers).
+    // Increases whenever the world matrix or the rectangle of this transform may have changed
+    // (for caches of renderers): while it stands, neither needs to be asked for again.
     uint32_t Version() const { return version_; }
 
 private:
     glm::vec2 ParentRectOffset() const;
 
     SceneObject& owner_;
+    // What a frame's drawing reads of every transform comes first, beside the scene object's
+    // active flag, so that a steady graphic costs the walk few cache lines.
+    mutable bool dirty_ = true;
+    mutable bool sizeDirty_ = true;
+    uint32_t version_ = 0;
     glm::vec3 position_{0.0f};
     glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale_{1.0f};
@@ -107,9 +113,6 @@ private:
     // The rectangle's size, kept like the world matrix until something above or here moves:
     // a stretched rectangle's size comes from every rectangle above it.
     mutable glm::vec2 size_{0.0f};
-    mutable bool sizeDirty_ = true;
-    mutable bool dirty_ = true;
-    mutable uint32_t version_ = 0;
 };
 
 }  // namespace engine

@@ -18,10 +18,25 @@ void Canvas::Describe(Type<Canvas>& type) {
     type.Field("referenceSize", &Canvas::referenceSize_, Optional);
 }
 
+const Canvas* Canvas::On(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (component->DrawRole() == engine::DrawRole::Canvas && component->Alive())
+            return static_cast<const Canvas*>(component.get());
+    }
+    return nullptr;
+}
+
+const Canvas* Canvas::AtOrAbove(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        if (const Canvas* found = On(*o)) return found;
+    }
+    return nullptr;
+}
+
 namespace {
 const Canvas* ParentCanvas(const Canvas& canvas) {
     for (const SceneObject* o = canvas.Object().Parent(); o; o = o->Parent()) {
-        const Canvas* found = o->GetComponent<Canvas>();
+        const Canvas* found = Canvas::On(*o);
         if (found && found->Enabled()) return found;
     }
     return nullptr;
@@ -71,8 +86,9 @@ GroupState CanvasGroup::StateOf(const SceneObject& object) {
     GroupState state;
     for (const SceneObject* o = &object; o; o = o->Parent()) {
         for (const auto& component : o->Components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-            if (!group || !group->Alive() || !group->Enabled()) continue;
+            if (component->DrawRole() != engine::DrawRole::CanvasGroup) continue;
+            const auto* group = static_cast<const CanvasGroup*>(component.get());
+            if (!group->Alive() || !group->Enabled()) continue;
             state.alpha *= std::clamp(group->alpha_, 0.0f, 1.0f);
             state.interactable = state.interactable && group->interactable_;
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts_;

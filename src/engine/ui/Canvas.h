@@ -12,6 +12,7 @@ namespace engine {
 
 template <class T>
 class Type;
+class SceneObject;
 
 enum class CanvasMode { Overlay, World };
 
@@ -29,6 +30,12 @@ public:
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
     glm::vec2 ReferenceSize() const { return referenceSize_; }
+
+    // The first live canvas on an object, as GetComponent<Canvas> finds it, and the first at or
+    // above it, as GetComponentInParent<Canvas> does. They go by the draw role instead of a type
+    // test, since the renderer asks them of every canvas's parents each frame.
+    static const Canvas* On(const SceneObject& object);
+    static const Canvas* AtOrAbove(const SceneObject& object);
 
     // No enabled canvas above it.
     bool IsRoot() const;

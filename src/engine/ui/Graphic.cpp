@@ -19,8 +19,28 @@ void Graphic::SetColor(const engine::Color& color) {
     dirty_ = true;
 }
 
+namespace {
+bool IsQuads(const Mesh& mesh) {
+    const size_t quads = mesh.vertices.size() / 4;
+    if (mesh.vertices.size() != quads * 4 || mesh.indices.size() != quads * 6) return false;
+    for (size_t q = 0; q < quads; ++q) {
+        const uint32_t* at = &mesh.indices[q * 6];
+        const auto first = static_cast<uint32_t>(q * 4);
+        for (size_t i = 0; i < 6; ++i) {
+            if (at[i] != first + kQuadIndices[i]) return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
 const Mesh& Graphic::GetMesh() {
+    // While the transform has not moved, its rectangle is the one the mesh was last checked
+    // against, and the walk need not work it out again.
+    const uint32_t version = Transform().Version();
+    if (!dirty_ && version == checkedTransform_ && !MeshStale()) return mesh_;
     const glm::vec2 size = Transform().Size();
+    checkedTransform_ = version;
     if (!dirty_ && size == builtSize_ && !MeshStale()) return mesh_;
     mesh_.Clear();
     BuildMesh(mesh_);
@@ -33,15 +53,15 @@ const Mesh& Graphic::GetMesh() {
     dirty_ = false;
     builtSize_ = size;
     ++meshVersion_;
+    quads_ = IsQuads(mesh_);
     return mesh_;
 }
 
 const std::vector<DrawVertex>& Graphic::PlacedVertices(float alpha) {
     const Mesh& mesh = GetMesh();
-    const glm::mat4& matrix = Transform().WorldMatrix();
     const uint32_t transform = Transform().Version();
     if (placedMesh_ != meshVersion_ || placedTransform_ != transform || placedAlpha_ != alpha) {
-        PlaceMesh(mesh, matrix, alpha, placed_);
+        PlaceMesh(mesh, Transform().WorldMatrix(), alpha, placed_);
         placedMesh_ = meshVersion_;
         placedTransform_ = transform;
         placedAlpha_ = alpha;

@@ -41,6 +41,9 @@ public:
     // is kept while the mesh, the world matrix and the alpha stay the same, which for most of a
     // screen is every frame.
     const std::vector<DrawVertex>& PlacedVertices(float alpha);
+    // True when the mesh is quads of four vertices each, indexed as Mesh::AddQuad indexes them,
+    // so that a draw list can write its indices without reading them.
+    bool MeshIsQuads() const { return quads_; }
     // The texture the mesh samples; nullptr draws plain colour.
     virtual const Texture* MainTexture() const { return nullptr; }
 
@@ -68,8 +71,10 @@ private:
     engine::Material material_ = engine::Material::Normal;
     bool dirty_ = true;
     glm::vec2 builtSize_{-1.0f};
+    uint32_t checkedTransform_ = 0;  // the transform's version when builtSize_ was last compared
     Mesh mesh_;
     uint32_t meshVersion_ = 0;  // counts the builds of mesh_
+    bool quads_ = false;
     std::vector<DrawVertex> placed_;
     uint32_t placedMesh_ = 0;       // meshVersion_ that placed_ was made of
     uint32_t placedTransform_ = 0;  // the transform's version then

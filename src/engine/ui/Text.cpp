@@ -33,8 +33,9 @@ void Text::Describe(Type<Text>& type) {
 }
 
 FontLibrary* Text::Fonts() const {
-    const auto* services = Object().OwnerScene().FindService<TextServices>();
-    return services ? services->fonts : nullptr;
+    // Asked twice a frame by every label drawn; a scene's services stay where they are once made.
+    if (!services_) services_ = Object().OwnerScene().FindService<TextServices>();
+    return services_ ? services_->fonts : nullptr;
 }
 
 void Text::SetText(std::string text) {

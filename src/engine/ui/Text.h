@@ -105,6 +105,7 @@ private:
     bool thicken_ = true;
     TextReport report_;
     uint32_t atlasGeneration_ = 0;
+    mutable const TextServices* services_ = nullptr;  // the scene's, once it has them
 };
 
 }  // namespace engine

@@ -326,6 +326,31 @@ TEST_F(Gallery, AKeptGraphicFollowsItsMoveColourFadeAndParent) {
     EXPECT_EQ(first().color, blue.PremultipliedRgba()) << "its colour";
     group->SetAlpha(0.5f);
     EXPECT_EQ(first().color, blue.WithAlpha(0.5f).PremultipliedRgba()) << "its group's fade";
+
+    // A rectangle stretched over its parent takes its size from there: the parent's new size,
+    // or a new parent, must build its mesh again.
+    Image& fill = Box("Fill", holder, {0, 0}, {0, 0}, red);
+    fill.Transform().SetAnchorMin({0, 0});
+    fill.Transform().SetAnchorMax({1, 1});
+    auto width = [&] {
+        Renderer::Collect(*scene, nullptr, list);
+        EXPECT_EQ(list.Commands().size(), 2u);
+        float low = 1e9f, high = -1e9f;
+        const DrawCommand& command = list.Commands().at(1);
+        for (uint32_t i = 0; i < command.indexCount; ++i) {
+            const float x =
+                list.Vertices().at(list.Indices().at(command.firstIndex + i)).position.x;
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+        return high - low;
+    };
+    EXPECT_FLOAT_EQ(width(), 400);
+    holder.Transform().SetSizeDelta({300, 400});
+    EXPECT_FLOAT_EQ(width(), 300) << "its parent's new size";
+    SceneObject& wide = Ui("Wide", root, {0, 0}, {600, 100});
+    fill.Transform().SetParent(&wide.Transform(), false);
+    EXPECT_FLOAT_EQ(width(), 600) << "a new parent's size";
 }
 
 TEST_F(Gallery, SteadyFrameAllocatesNothing) {
