@@ -50,13 +50,19 @@ glm::vec2 Viewport::ToWorld(glm::vec2 output, glm::vec2 centre, float halfHeight
 
 namespace {
 
-// A UV of a texture's picture on the GPU texture that holds it: its host's, for a guest drawn
-// there, or its own, which may hold guests below the picture.
-glm::vec2 GpuUv(const Texture& texture, float u, float v, bool onHost, int gpuRows) {
-    if (!onHost) return {u, v * texture.Height() / gpuRows};
+// Where a texture's picture lies on the GPU texture that holds it, as a UV's scale and offset:
+// u * x + y, v * z + w. On its host's, for a guest drawn there, or on its own of gpuRows rows,
+// which may hold guests below the picture.
+glm::vec4 GpuUvMap(const Texture& texture, bool onHost, int gpuRows) {
+    if (!onHost) return {1.0f, 0.0f, static_cast<float>(texture.Height()) / gpuRows, 0.0f};
     const Texture& host = *texture.GpuHost();
-    return {u * texture.Width() / host.Width(),
-            (texture.GpuTop() + v * texture.Height()) / host.GpuHeight()};
+    const float hostRows = static_cast<float>(host.GpuHeight());
+    return {static_cast<float>(texture.Width()) / host.Width(), 0.0f, texture.Height() / hostRows,
+            texture.GpuTop() / hostRows};
+}
+
+glm::vec2 MapUv(const glm::vec4& map, float u, float v) {
+    return {u * map.x + map.y, v * map.z + map.w};
 }
 
 struct WalkState {
@@ -272,13 +278,7 @@ GpuTexture Renderer::Upload(const Texture* texture, Material material) {
 // The GPU copy of a texture with its slot for the material made. A texture the driver cannot
 // make is logged on the queue's thread and draws nothing.
 Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
-    auto copy = std::static_pointer_cast<GpuCopy>(texture->gpu_);
-    if (!copy || copy->alive.lock() != alive_) {
-        copy = std::make_shared<GpuCopy>();
-        copy->alive = alive_;
-        copy->graves = queue_.Graves();
-        texture->gpu_ = copy;
-    }
+    GpuCopy* copy = OwnCopy(*texture);
     if (!grey && copy->normal && copy->height < GpuRows(*texture)) {
         // A guest came after the texture was first drawn, or rows were applied below those it
         // was made with: made again, taller.
@@ -295,21 +295,35 @@ Renderer::GpuCopy* Renderer::CopyOf(const Texture* texture, bool grey) {
         // Set here too, since a slot filled ahead of its first draw is not seen by Upload.
         queue_.SetLinear(slot, texture->Filter() == TextureFilter::Linear);
     }
-    return copy.get();
+    return copy;
+}
+
+Renderer::GpuCopy* Renderer::Mine(const Texture& texture) const {
+    auto* copy = static_cast<GpuCopy*>(texture.gpu_.get());
+    return copy && copy->alive.lock() == alive_ ? copy : nullptr;
+}
+
+Renderer::GpuCopy* Renderer::OwnCopy(const Texture& texture) {
+    if (GpuCopy* copy = Mine(texture)) return copy;
+    auto made = std::make_shared<GpuCopy>();
+    made->alive = alive_;
+    made->graves = queue_.Graves();
+    texture.gpu_ = made;
+    return made.get();
 }
 
 int Renderer::GpuRows(const Texture& texture) const {
     if (!texture.drawnOnlyWhereApplied_) return texture.GpuHeight();
     constexpr int kStep = 256;
     int rows = (std::max(texture.appliedBottom_, 1) + kStep - 1) / kStep * kStep;
-    const auto copy = std::static_pointer_cast<GpuCopy>(texture.gpu_);
-    if (copy && copy->normal && copy->alive.lock() == alive_) rows = std::max(rows, copy->height);
+    const GpuCopy* copy = Mine(texture);
+    if (copy && copy->normal) rows = std::max(rows, copy->height);
     return std::min(rows, texture.GpuHeight());
 }
 
 bool Renderer::OnHost(const Texture& guest) const {
-    const auto copy = std::static_pointer_cast<GpuCopy>(guest.GpuHost()->gpu_);
-    return copy && copy->normal && copy->alive.lock() == alive_;
+    const GpuCopy* copy = Mine(*guest.GpuHost());
+    return copy && copy->normal;
 }
 
 bool Renderer::UploadGreyRows(const Texture* texture, GpuCopy& copy, int rows) {
@@ -355,13 +369,7 @@ bool Renderer::UploadRows(const Texture* texture, GpuCopy& copy, int rows) {
 
 void Renderer::UploadGuest(const Texture* guest) {
     const GpuTexture slot = Upload(guest->GpuHost(), Material::Normal);
-    auto copy = std::static_pointer_cast<GpuCopy>(guest->gpu_);
-    if (!copy || copy->alive.lock() != alive_) {
-        copy = std::make_shared<GpuCopy>();
-        copy->alive = alive_;
-        copy->graves = queue_.Graves();
-        guest->gpu_ = copy;
-    }
+    GpuCopy* copy = OwnCopy(*guest);
     if (copy->normal) {
         // The texture of its own that it drew from before the host had one.
         queue_.Destroy(copy->normal);
@@ -450,7 +458,7 @@ struct Renderer::Pass final : GpuQueue::Job {
         bool white = false;  // the page has a white spot for plain colour, at whiteUv
         glm::vec2 whiteUv{0.0f};
     };
-    // Maps a command's UVs onto the GPU texture: u * x + y, v * z + w.
+    // Maps a command's UVs onto the GPU texture (GpuUvMap).
     struct Mapping {
         uint16_t slot = 0;
         bool mapped = false;
@@ -539,15 +547,13 @@ void Renderer::Submit(Pass& pass, const Viewport& viewport, glm::vec2 centre, fl
             page = texture->GpuHost();
             if (texture != guestUploaded) UploadGuest(texture);
             guestUploaded = texture;
-            const glm::vec2 origin = GpuUv(*texture, 0.0f, 0.0f, true, 0);
-            const glm::vec2 corner = GpuUv(*texture, 1.0f, 1.0f, true, 0);
             mapping.mapped = true;
-            mapping.uv = {corner.x - origin.x, origin.x, corner.y - origin.y, origin.y};
+            mapping.uv = GpuUvMap(*texture, true, 0);
         } else if (texture && command.material != Material::Grey) {
             const int gpuRows = GpuRows(*texture);
             if (gpuRows != texture->Height()) {
                 mapping.mapped = true;
-                mapping.uv = {1.0f, 0.0f, static_cast<float>(texture->Height()) / gpuRows, 0.0f};
+                mapping.uv = GpuUvMap(*texture, false, gpuRows);
             }
         }
         // The page's slot for the material: lists draw from a handful.
@@ -571,7 +577,7 @@ void Renderer::Submit(Pass& pass, const Viewport& viewport, glm::vec2 centre, fl
             slot.white = true;
             slot.whiteUv = slot.material == Material::Grey
                                ? glm::vec2(u, v)
-                               : GpuUv(*slot.page, u, v, false, GpuRows(*slot.page));
+                               : MapUv(GpuUvMap(*slot.page, false, GpuRows(*slot.page)), u, v);
         }
     }
     pass.recordedAt = queue_.HandedOver();
@@ -637,8 +643,9 @@ void Renderer::Pass::Run(SDL_Renderer* renderer, const GpuQueue& queue) {
         const Mapping& mapping = mappings[c];
         if (mapping.mapped && low <= high) {
             for (uint32_t v = low; v <= high; ++v) {
-                uv_[v * 2] = uv_[v * 2] * mapping.uv.x + mapping.uv.y;
-                uv_[v * 2 + 1] = uv_[v * 2 + 1] * mapping.uv.z + mapping.uv.w;
+                const glm::vec2 uv = MapUv(mapping.uv, uv_[v * 2], uv_[v * 2 + 1]);
+                uv_[v * 2] = uv.x;
+                uv_[v * 2 + 1] = uv.y;
             }
         }
         // What cannot show is not drawn, nor does it hold back the batching of what it covers:

@@ -110,6 +110,9 @@ private:
 
     GpuTexture Upload(const Texture* texture, Material material);
     GpuCopy* CopyOf(const Texture* texture, bool grey);
+    // A texture's GPU copy when this renderer made it, else nullptr; OwnCopy makes one then.
+    GpuCopy* Mine(const Texture& texture) const;
+    GpuCopy* OwnCopy(const Texture& texture);
     // Rows of the GPU texture that holds a texture's own picture (made or to be made): all of
     // its and its guests' rows, or for one drawn only where applied, those rows rounded up.
     int GpuRows(const Texture& texture) const;
