@@ -358,9 +358,9 @@ void GuiLayer::Render(GpuQueue& queue) {
                     list->IdxBuffer[static_cast<int>(command.IdxOffset + i)] + command.VtxOffset);
             const auto texture =
                 static_cast<GpuTexture>(reinterpret_cast<uintptr_t>(command.GetTexID()));
-            queue.Geometry(texture ? texture : font, xy.data(), 2 * sizeof(float), colors.data(),
-                           sizeof(GpuColor), uv.data(), 2 * sizeof(float), static_cast<int>(count),
-                           indices.data(), static_cast<int>(indices.size()));
+            queue.Geometry(texture ? texture : font, xy.data(), colors.data(), uv.data(),
+                           static_cast<int>(count), indices.data(),
+                           static_cast<int>(indices.size()));
         }
     }
     queue.SetClip(nullptr);

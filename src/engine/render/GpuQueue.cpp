@@ -151,41 +151,20 @@ void GpuQueue::Clear() { Record(Op::Clear); }
 
 void GpuQueue::FillRect(const GpuRect& rect) { Record(Op::Fill).rect = rect; }
 
-void GpuQueue::Geometry(GpuTexture texture, const float* xy, int xyStride, const GpuColor* colors,
-                        int colorStride, const float* uv, int uvStride, int vertexCount,
-                        const int* indices, int indexCount) {
+void GpuQueue::Geometry(GpuTexture texture, const float* xy, const GpuColor* colors,
+                        const float* uv, int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     Command& command = Record(Op::Geometry, texture);
     Frame& frame = *recording_;
+    const size_t count = static_cast<size_t>(vertexCount);
     command.value = vertexCount;
     command.offset = frame.floats.size();
     command.colors = frame.colors.size();
     command.indices = frame.indices.size();
     command.indexCount = indexCount;
-    // Appended without zeroing first: a frame's vertices are copied once, in a few spans.
-    auto append = [&frame](const float* from, int stride, int count) {
-        if (stride == 2 * sizeof(float)) {
-            frame.floats.insert(frame.floats.end(), from, from + static_cast<size_t>(count) * 2);
-            return;
-        }
-        const auto* bytes = reinterpret_cast<const uint8_t*>(from);
-        for (int i = 0; i < count; ++i) {
-            const auto* at =
-                reinterpret_cast<const float*>(bytes + static_cast<size_t>(stride) * i);
-            frame.floats.insert(frame.floats.end(), at, at + 2);
-        }
-    };
-    append(xy, xyStride, vertexCount);
-    append(uv, uvStride, vertexCount);
-    const auto* colorBytes = reinterpret_cast<const uint8_t*>(colors);
-    if (colorStride == sizeof(GpuColor)) {
-        frame.colors.insert(frame.colors.end(), colors, colors + vertexCount);
-    }
-    for (int i = 0; colorStride != sizeof(GpuColor) && i < vertexCount; ++i) {
-        GpuColor color;
-        std::memcpy(&color, colorBytes + static_cast<size_t>(colorStride) * i, sizeof color);
-        frame.colors.push_back(color);
-    }
+    frame.floats.insert(frame.floats.end(), xy, xy + count * 2);
+    frame.floats.insert(frame.floats.end(), uv, uv + count * 2);
+    frame.colors.insert(frame.colors.end(), colors, colors + count);
     frame.indices.insert(frame.indices.end(), indices, indices + indexCount);
 }
 

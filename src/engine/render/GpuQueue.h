@@ -94,10 +94,10 @@ public:
     void SetDrawColor(GpuColor color);
     void Clear();
     void FillRect(const GpuRect& rect);
-    // Triangles as SDL_RenderGeometryRaw takes them (texture 0: plain colour).
-    void Geometry(GpuTexture texture, const float* xy, int xyStride, const GpuColor* colors,
-                  int colorStride, const float* uv, int uvStride, int vertexCount,
-                  const int* indices, int indexCount);
+    // Triangles (texture 0: plain colour) from packed arrays: two floats of position and of UV
+    // and a colour for each vertex.
+    void Geometry(GpuTexture texture, const float* xy, const GpuColor* colors, const float* uv,
+                  int vertexCount, const int* indices, int indexCount);
     void SetTarget(GpuTexture target);  // 0: the window
     GpuTexture Target() const { return target_; }
     // Runs a call of the caller's own, in order, on the queue's thread.

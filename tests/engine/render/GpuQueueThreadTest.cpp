@@ -41,8 +41,7 @@ struct Queue : ::testing::Test {
         const GpuColor white[4] = {
             {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
         const int indices[] = {0, 1, 2, 0, 2, 3};
-        queue.Geometry(texture, xy, 2 * sizeof(float), white, sizeof(GpuColor), uv,
-                       2 * sizeof(float), 4, indices, 6);
+        queue.Geometry(texture, xy, white, uv, 4, indices, 6);
     }
 
     static Pixel At(const std::vector<uint8_t>& pixels, int x, int y) {
