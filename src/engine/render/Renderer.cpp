@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasWalk.h"
 #include "engine/render/CustomRenderer.h"
 #include "engine/render/RenderLists.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,82 +66,6 @@ glm::vec2 MapUv(const glm::vec4& map, float u, float v) {
     return {u * map.x + map.y, v * map.z + map.w};
 }
 
-struct WalkState {
-    int32_t layer = 0;
-    int32_t order = 0;
-    float alpha = 1.0f;
-    uint16_t clip = 0;
-};
-
-// The walk below a root canvas. Components are told apart by their draw role: this runs for
-// every component under every canvas each frame, where type tests cost more than the drawing.
-void DrawTree(SceneObject& object, WalkState state, DrawList& list, uint32_t& sequence,
-              bool root = false) {
-    if (!object.ActiveInHierarchy()) return;
-    Graphic* graphic = nullptr;
-    const RectMask* mask = nullptr;
-    bool hidden = false;
-    for (const auto& component : object.Components()) {
-        Component* c = component.get();
-        if (c->DrawRole() == DrawRole::None || !c->Alive() || !c->Enabled()) continue;
-        switch (c->DrawRole()) {
-            case DrawRole::Canvas: {
-                // Below the root an enabled canvas always lies above, so only the root and
-                // canvases that override sorting set the order.
-                const auto* canvas = static_cast<const Canvas*>(c);
-                if (canvas->OverrideSorting() || root) {
-                    state.layer = canvas->SortingLayer();
-                    state.order = canvas->SortingOrder();
-                }
-                break;
-            }
-            case DrawRole::CanvasGroup: {
-                const auto* group = static_cast<const CanvasGroup*>(c);
-                const float own = std::clamp(group->Alpha(), 0.0f, 1.0f);
-                state.alpha = group->IgnoreParentGroups() ? own : state.alpha * own;
-                break;
-            }
-            case DrawRole::Graphic:
-                if (!graphic) graphic = static_cast<Graphic*>(c);
-                break;
-            case DrawRole::RectMask:
-                mask = static_cast<const RectMask*>(c);
-                hidden = false;
-                break;
-            case DrawRole::Mask:
-                mask = static_cast<const RectMask*>(c);
-                hidden = !static_cast<const Mask*>(c)->ShowMaskGraphic();
-                break;
-            default:
-                break;
-        }
-    }
-    if (graphic && !hidden && state.alpha > 0.0f) {
-        const Mesh& mesh = graphic->GetMesh();
-        if (!mesh.Empty()) {
-            list.BeginCommand(SortKey{state.layer, state.order, 0.0f, sequence++},
-                              graphic->MainTexture(), graphic->Material(), state.clip);
-            const std::vector<DrawVertex>& placed = graphic->PlacedVertices(state.alpha);
-            // A quad's indices are known without reading the mesh's, which are rarely in cache.
-            if (graphic->MeshIsQuads()) {
-                list.AddPlacedQuads(placed);
-            } else {
-                list.AddPlaced(placed, mesh.indices);
-            }
-        }
-    }
-    if (mask) {
-        Rect clip = mask->WorldClip();
-        if (state.clip != 0) {
-            const Rect& outer = list.Clips()[state.clip];
-            clip.min = glm::max(clip.min, outer.min);
-            clip.max = glm::max(glm::min(clip.max, outer.max), clip.min);
-        }
-        state.clip = list.AddClip(clip);
-    }
-    for (SceneObject* child : object.Children()) DrawTree(*child, state, list, sequence);
-}
-
 }  // namespace
 
 // The GPU side of a texture, owned by the texture so that it goes when the texture does.
@@ -198,6 +123,11 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
+    CanvasWalks walks;
+    Collect(scene, camera, list, walks);
+}
+
+void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list, CanvasWalks& walks) {
     list.Clear();
     RenderLists& lists = RenderLists::Of(scene);
     uint32_t sequence = 0;
@@ -222,9 +152,7 @@ void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
             camera ? canvas->Mode() == CanvasMode::World && camera->Sees(canvas->Object().Layer())
                    : canvas->Mode() == CanvasMode::Overlay;
         if (!wanted || !canvas->IsRoot()) continue;
-        WalkState state;
-        state.alpha = CanvasGroup::StateOf(canvas->Object()).alpha;
-        DrawTree(canvas->Object(), state, list, sequence, true);
+        walks.Of(scene, *canvas).Draw(CanvasGroup::StateOf(canvas->Object()).alpha, list, sequence);
     }
     list.Sort();
 }
@@ -759,7 +687,7 @@ void Renderer::Pass::Run(SDL_Renderer* renderer, const GpuQueue& queue) {
 Renderer::Pass& Renderer::TimedCollect(Scene& scene, const Camera* camera) {
     const auto start = std::chrono::steady_clock::now();
     Pass& pass = NextPass();
-    Collect(scene, camera, pass.list);
+    Collect(scene, camera, pass.list, walks_);
     stats_.submitMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return pass;
@@ -904,7 +832,7 @@ std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& c
         SetDrawColor(camera.BackgroundColor());
         queue_.Clear();
         Pass& pass = NextPass();
-        Collect(scene, &camera, pass.list);
+        Collect(scene, &camera, pass.list, walks_);
         const glm::vec3 at = camera.Transform().Position();
         Submit(pass, viewport, glm::vec2(at), camera.OrthographicSize());
     });

@@ -4,6 +4,7 @@
 // premultiplied everywhere and textures are filtered linearly.
 #pragma once
 
+#include "engine/render/CanvasWalk.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GpuQueue.h"
 
@@ -85,7 +86,10 @@ public:
     // the main thread a few milliseconds of its own. A reader dropped unread frees the picture.
     std::function<std::shared_ptr<Texture>()> DrawScreenAside(Scene& scene, int width, int height);
 
-    // Fills a list with what a camera sees (nullptr: the overlay canvases). Exposed for tests.
+    // Fills a list with what a camera sees (nullptr: the overlay canvases), walking the root
+    // canvases as walks keeps them. Exposed for tests; without walks, every canvas is walked
+    // afresh.
+    static void Collect(Scene& scene, const Camera* camera, DrawList& list, CanvasWalks& walks);
     static void Collect(Scene& scene, const Camera* camera, DrawList& list);
 
     // The last frame's, once its queue has run it (Stats waits for that).
@@ -141,6 +145,7 @@ private:
     std::vector<std::unique_ptr<Pass>> passes_;
     std::vector<const Pass*> framePasses_;  // the last frame's
     std::vector<const Camera*> cameras_;
+    CanvasWalks walks_;
     std::shared_ptr<bool> alive_;  // GPU copies held by textures check it before freeing
     std::shared_ptr<Texture> white_;
     std::deque<std::shared_ptr<const Texture>> ahead_;

@@ -13,6 +13,7 @@ engine::Transform& Component::Transform() const { return object_->Transform(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || !Alive()) return;
     enabled_ = enabled;
+    object_->OwnerScene().Reshaped();
     if (!object_->ActiveInHierarchy()) return;
     if (enabled) {
         object_->OwnerScene().EnableComponent(*this);

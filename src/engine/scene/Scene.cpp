@@ -52,6 +52,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void Scene::Adopt(SceneObject& object, SceneObject* parent) {
+    Reshaped();
     object.parent_ = parent;
     if (parent) {
         parent->children_.push_back(&object);
@@ -62,6 +63,7 @@ void Scene::Adopt(SceneObject& object, SceneObject* parent) {
 }
 
 void Scene::Detach(SceneObject& object) {
+    Reshaped();
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     std::erase(siblings, &object);
     object.parent_ = nullptr;
@@ -87,6 +89,7 @@ void Scene::DestroyImmediate(Component& component) {
     if (!component.Alive()) return;
     DestroyComponentNow(component);
     component.MarkDestroyed();  // its memory goes with its object
+    Reshaped();
 }
 
 void Scene::KeepAcrossLoads(SceneObject& object) {
@@ -300,6 +303,7 @@ void Scene::EndOfFrame() {
         if (!c) continue;
         DestroyComponentNow(*c);
         c->MarkDestroyed();
+        Reshaped();
         auto& list = c->object_->components_;
         auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
         if (it != list.end()) {

@@ -52,6 +52,11 @@ public:
     SceneObject* FindByPathEnd(std::string_view pathEnd, bool activeOnly = true) const;
     SceneObject* FindByIdentity(std::string_view identity) const;
     size_t ObjectCount() const { return liveObjects_; }
+    // Counts the changes of the scene's shape: an object made, moved in the hierarchy, activated,
+    // deactivated or destroyed, a component added, enabled, disabled or destroyed. What is worked
+    // out from the shape alone (the renderer's walk of a canvas) is kept while it stays.
+    uint64_t Shape() const { return shape_; }
+    void Reshaped() { ++shape_; }
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
 
     // The name of the scene file loaded last.
@@ -131,6 +136,7 @@ private:
     ComponentListener componentListener_;
     std::string activeScene_;
     size_t liveObjects_ = 0;
+    uint64_t shape_ = 0;
     bool shuttingDown_ = false;
 
     struct Invocation {

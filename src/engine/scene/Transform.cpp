@@ -210,6 +210,7 @@ void Transform::SetSiblingIndex(size_t index) {
     auto it = std::find(siblings.begin(), siblings.end(), &owner_);
     if (it == siblings.end()) return;
     siblings.erase(it);
+    owner_.OwnerScene().Reshaped();
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(index), &owner_);
 }

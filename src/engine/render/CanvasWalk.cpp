@@ -1,0 +1,141 @@
+#include "engine/render/CanvasWalk.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void CanvasWalk::Make(SceneObject& root) {
+    nodes_.clear();
+    parts_.clear();
+    Add(root, true);
+}
+
+void CanvasWalk::Add(SceneObject& object, bool root) {
+    if (!object.ActiveInHierarchy()) return;
+    Graphic* graphic = nullptr;
+    const auto first = static_cast<uint32_t>(parts_.size());
+    for (const auto& component : object.Components()) {
+        Component* c = component.get();
+        const DrawRole role = c->DrawRole();
+        if (role == DrawRole::None || role == DrawRole::MeshEffect || !c->Alive() ||
+            !c->Enabled()) {
+            continue;
+        }
+        if (role != DrawRole::Graphic) {
+            parts_.push_back(c);
+        } else if (!graphic) {
+            graphic = static_cast<Graphic*>(c);
+        }
+    }
+    const auto partCount = static_cast<uint16_t>(parts_.size() - first);
+    // An object with no drawing part hands its state on unchanged, so its children stand in
+    // its place. The root stays: its canvas sets the sorting whether it overrides it or not.
+    const bool kept = root || graphic || partCount > 0;
+    const size_t at = nodes_.size();
+    if (kept) nodes_.push_back({graphic, first, partCount, 0});
+    for (SceneObject* child : object.Children()) Add(*child, false);
+    if (kept) nodes_[at].end = static_cast<uint32_t>(nodes_.size());
+}
+
+void CanvasWalk::Draw(float alpha, DrawList& list, uint32_t& sequence) {
+    State state;
+    state.alpha = alpha;
+    saved_.clear();
+    const auto count = static_cast<uint32_t>(nodes_.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        while (!saved_.empty() && saved_.back().end <= i) {
+            state = saved_.back().state;
+            saved_.pop_back();
+        }
+        const Node& node = nodes_[i];
+        State own = state;
+        const RectMask* mask = nullptr;
+        bool hidden = false;
+        for (uint32_t p = node.parts; p < node.parts + node.partCount; ++p) {
+            const Component* c = parts_[p];
+            switch (c->DrawRole()) {
+                case DrawRole::Canvas: {
+                    // Below the root an enabled canvas always lies above, so only the root and
+                    // canvases that override sorting set the order.
+                    const auto* canvas = static_cast<const Canvas*>(c);
+                    if (canvas->OverrideSorting() || i == 0) {
+                        own.layer = canvas->SortingLayer();
+                        own.order = canvas->SortingOrder();
+                    }
+                    break;
+                }
+                case DrawRole::CanvasGroup: {
+                    const auto* group = static_cast<const CanvasGroup*>(c);
+                    const float mine = std::clamp(group->Alpha(), 0.0f, 1.0f);
+                    own.alpha = group->IgnoreParentGroups() ? mine : own.alpha * mine;
+                    break;
+                }
+                case DrawRole::RectMask:
+                    mask = static_cast<const RectMask*>(c);
+                    hidden = false;
+                    break;
+                case DrawRole::Mask:
+                    mask = static_cast<const RectMask*>(c);
+                    hidden = !static_cast<const Mask*>(c)->ShowMaskGraphic();
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (Graphic* graphic = node.graphic; graphic && !hidden && own.alpha > 0.0f) {
+            const Mesh& mesh = graphic->GetMesh();
+            if (!mesh.Empty()) {
+                list.BeginCommand(SortKey{own.layer, own.order, 0.0f, sequence++},
+                                  graphic->MainTexture(), graphic->Material(), own.clip);
+                const std::vector<DrawVertex>& placed = graphic->PlacedVertices(own.alpha);
+                // A quad's indices are known without reading the mesh's, which are rarely in
+                // cache.
+                if (graphic->MeshIsQuads()) {
+                    list.AddPlacedQuads(placed);
+                } else {
+                    list.AddPlaced(placed, mesh.indices);
+                }
+            }
+        }
+        if (mask) {
+            Rect clip = mask->WorldClip();
+            if (own.clip != 0) {
+                const Rect& outer = list.Clips()[own.clip];
+                clip.min = glm::max(clip.min, outer.min);
+                clip.max = glm::max(glm::min(clip.max, outer.max), clip.min);
+            }
+            own.clip = list.AddClip(clip);
+        }
+        // The node's own state holds for its subtree; its next sibling gets the parent's again.
+        if (node.end > i + 1) {
+            saved_.push_back({node.end, state});
+            state = own;
+        }
+    }
+}
+
+CanvasWalk& CanvasWalks::Of(Scene& scene, Canvas& root) {
+    if (&scene != scene_) {
+        walks_.clear();
+        scene_ = &scene;
+    } else if (scene.Shape() != shape_) {
+        // The first frame after a change: what was not drawn since the change before goes.
+        std::erase_if(walks_, [this](const auto& entry) { return entry.second.shape != shape_; });
+    }
+    shape_ = scene.Shape();
+    Kept& kept = walks_[&root];
+    if (kept.shape != shape_) {
+        kept.walk.Make(root.Object());
+        kept.shape = shape_;
+    }
+    return kept.walk;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/render/CanvasWalk.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/types/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+// A kept walk must draw what a fresh walk of the same scene draws, after every kind of change.
+struct CanvasWalkTest : ::testing::Test {
+    TypeRegistry types;
+    Time time;
+    std::unique_ptr<Scene> scene;
+
+    void SetUp() override {
+        RegisterRenderTypes(types);
+        RegisterUiTypes(types);
+        scene = std::make_unique<Scene>(types, time);
+    }
+    void TearDown() override { scene->Shutdown(); }
+
+    SceneObject& Ui(const std::string& name, SceneObject& parent, glm::vec2 at) {
+        SceneObject& o = scene->CreateObject(name, &parent);
+        o.Transform().SetIsRect(true);
+        o.Transform().SetAnchoredPosition(at);
+        o.Transform().SetSizeDelta({40, 30});
+        return o;
+    }
+    Image& Box(const std::string& name, SceneObject& parent, glm::vec2 at) {
+        Image* image = Ui(name, parent, at).AddComponent<Image>();
+        image->SetColor(Color::FromBytes(200, 40, static_cast<uint8_t>(name.size() * 20)));
+        return *image;
+    }
+
+    // Each command as the player would see it: sorting, clip, and its corners and colours.
+    static std::string Drawn(const DrawList& list) {
+        std::ostringstream out;
+        for (const DrawCommand& c : list.Commands()) {
+            const Rect& clip = list.Clips()[c.clip];
+            out << c.key.layer << '/' << c.key.order << '/' << c.key.sequence << " clip "
+                << clip.min.x << ',' << clip.min.y << ',' << clip.max.x << ',' << clip.max.y;
+            for (uint32_t k = 0; k < c.indexCount; ++k) {
+                const DrawVertex& v = list.Vertices()[list.Indices()[c.firstIndex + k]];
+                out << ' ' << v.position.x << ',' << v.position.y << '#' << v.color;
+            }
+            out << '\n';
+        }
+        return out.str();
+    }
+};
+
+TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
+    SceneObject& root = scene->CreateObject("Canvas");
+    root.AddComponent<Canvas>();
+    root.Transform().SetIsRect(true);
+    root.Transform().SetSizeDelta({400, 400});
+    // A holder that draws nothing, a faded group, a clipping panel and a canvas of its own.
+    SceneObject& holder = Ui("Holder", root, {0, 0});
+    Image& a = Box("A", holder, {-50, 0});
+    SceneObject& faded = Ui("Faded", root, {0, 60});
+    CanvasGroup* group = faded.AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    Image& b = Box("BB", faded, {10, 0});
+    Box("CCC", b.Object(), {5, 5});
+    SceneObject& panel = Ui("Panel", root, {0, -60});
+    RectMask* mask = panel.AddComponent<RectMask>();
+    Image& d = Box("DDDD", panel, {30, 0});
+    SceneObject& popup = Ui("Popup", root, {0, 0});
+    Canvas* nested = popup.AddComponent<Canvas>();
+    nested->SetSortingOrder(5);
+    Box("EEEEE", popup, {0, 0});
+    Image& last = Box("FFFFFF", root, {60, 60});
+
+    CanvasWalks walks;
+    DrawList kept;
+    DrawList fresh;
+    auto same = [&](const char* what) {
+        Renderer::Collect(*scene, nullptr, kept, walks);
+        Renderer::Collect(*scene, nullptr, fresh);
+        EXPECT_EQ(Drawn(kept), Drawn(fresh)) << what;
+        return kept.Commands().size();
+    };
+    EXPECT_EQ(same("at first"), 6u);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a holder deactivated", [&] { holder.SetActive(false); }},
+        {"and activated", [&] { holder.SetActive(true); }},
+        {"an image disabled", [&] { d.SetEnabled(false); }},
+        {"a mask disabled", [&] { mask->SetEnabled(false); }},
+        {"both enabled again",
+         [&] {
+             d.SetEnabled(true);
+             mask->SetEnabled(true);
+         }},
+        {"a group's alpha", [&] { group->SetAlpha(0.25f); }},
+        {"a group disabled", [&] { group->SetEnabled(false); }},
+        {"sorting overridden", [&] { nested->SetOverrideSorting(true); }},
+        {"a nested canvas disabled", [&] { nested->SetEnabled(false); }},
+        {"an image moved into the clipping panel",
+         [&] { a.Transform().SetParent(&panel.Transform(), false); }},
+        {"put first among its siblings", [&] { a.Transform().SetSiblingIndex(0); }},
+        {"a new image",
+         [&] {
+             Box("GGGGGGG", holder, {-80, -80});
+         }},
+        {"a group added", [&] { holder.AddComponent<CanvasGroup>()->SetAlpha(0.75f); }},
+        {"a moved image",
+         [&] {
+             last.Transform().SetAnchoredPosition({70, 10});
+         }},
+        {"an image destroyed at the end of the frame",
+         [&] {
+             scene->Destroy(last);
+             scene->EndOfFrame();
+         }},
+        {"a subtree destroyed at once", [&] { scene->DestroyImmediate(b.Object()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        same(what);
+    }
+    EXPECT_EQ(same("at last"), 4u);
+}
+
+}  // namespace
