@@ -49,7 +49,15 @@ void CanvasWalk::Draw(float alpha, DrawList& list, uint32_t& sequence) {
     state.alpha = alpha;
     saved_.clear();
     const auto count = static_cast<uint32_t>(nodes_.size());
+    // The graphics are far apart in memory; each is fetched a few nodes before it is drawn.
+    constexpr uint32_t kFetchAhead = 8;
     for (uint32_t i = 0; i < count; ++i) {
+        if (i + kFetchAhead < count && nodes_[i + kFetchAhead].graphic) {
+            nodes_[i + kFetchAhead].graphic->PrefetchSelf();
+        }
+        if (i + kFetchAhead / 2 < count && nodes_[i + kFetchAhead / 2].graphic) {
+            nodes_[i + kFetchAhead / 2].graphic->Prefetch();
+        }
         while (!saved_.empty() && saved_.back().end <= i) {
             state = saved_.back().state;
             saved_.pop_back();

@@ -90,6 +90,8 @@ public:
     // Increases whenever the world matrix or the rectangle of this transform may have changed
     // (for caches of renderers): while it stands, neither needs to be asked for again.
     uint32_t Version() const { return version_; }
+    // Asks the processor to fetch what Version reads (for walks that will soon ask).
+    void PrefetchVersion() const { __builtin_prefetch(&version_); }
 
 private:
     glm::vec2 ParentRectOffset() const;

@@ -41,6 +41,17 @@ public:
     // is kept while the mesh, the world matrix and the alpha stay the same, which for most of a
     // screen is every frame.
     const std::vector<DrawVertex>& PlacedVertices(float alpha);
+    // Asks the processor to fetch the graphic itself; once it is in, Prefetch fetches what
+    // PlacedVertices reads next: the transform's version and the placed vertices. A walk that
+    // calls both a few graphics ahead finds each one in cache instead of waiting on memory.
+    void PrefetchSelf() const {
+        const auto* at = reinterpret_cast<const char*>(this);
+        for (size_t line = 0; line < sizeof(Graphic); line += 64) __builtin_prefetch(at + line);
+    }
+    void Prefetch() const {
+        Transform().PrefetchVersion();
+        if (!placed_.empty()) __builtin_prefetch(placed_.data());
+    }
     // True when the mesh is quads of four vertices each, indexed as Mesh::AddQuad indexes them,
     // so that a draw list can write its indices without reading them.
     bool MeshIsQuads() const { return quads_; }
