@@ -98,17 +98,16 @@ void CanvasWalk::Draw(float alpha, DrawList& list, uint32_t& sequence) {
             }
         }
         if (Graphic* graphic = node.graphic; graphic && !hidden && own.alpha > 0.0f) {
-            const Mesh& mesh = graphic->GetMesh();
-            if (!mesh.Empty()) {
+            const std::vector<DrawVertex>& placed = graphic->PlacedVertices(own.alpha);
+            if (!placed.empty()) {
                 list.BeginCommand(SortKey{own.layer, own.order, 0.0f, sequence++},
-                                  graphic->MainTexture(), graphic->Material(), own.clip);
-                const std::vector<DrawVertex>& placed = graphic->PlacedVertices(own.alpha);
+                                  graphic->BuiltTexture(), graphic->Material(), own.clip);
                 // A quad's indices are known without reading the mesh's, which are rarely in
                 // cache.
                 if (graphic->MeshIsQuads()) {
                     list.AddPlacedQuads(placed);
                 } else {
-                    list.AddPlaced(placed, mesh.indices);
+                    list.AddPlaced(placed, graphic->GetMesh().indices);
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "engine/types/TypeRegistry.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -49,6 +50,11 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     Adopt(raw, parent);
     raw.UpdateActiveInHierarchy(parent ? parent->ActiveInHierarchy() : true);
     return raw;
+}
+
+void Scene::Reshaped() {
+    static std::atomic<uint64_t> shapes{0};
+    shape_ = shapes.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void Scene::Adopt(SceneObject& object, SceneObject* parent) {

@@ -54,9 +54,11 @@ public:
     size_t ObjectCount() const { return liveObjects_; }
     // Counts the changes of the scene's shape: an object made, moved in the hierarchy, activated,
     // deactivated or destroyed, a component added, enabled, disabled or destroyed. What is worked
-    // out from the shape alone (the renderer's walk of a canvas) is kept while it stays.
+    // out from the shape alone (the renderer's walk of a canvas) is kept while it stays. The
+    // numbers are unique over every scene of the process, so that a scene made where another
+    // one was never shows a shape of the one before.
     uint64_t Shape() const { return shape_; }
-    void Reshaped() { ++shape_; }
+    void Reshaped();
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
 
     // The name of the scene file loaded last.

@@ -24,17 +24,24 @@ glm::vec3 Transform::LocalPosition() const {
     return glm::vec3(ParentRectOffset(), position_.z);
 }
 
+// Setting what a transform already has changes nothing below it, so it keeps every cache that
+// hangs on it (world matrices, rectangles, placed vertices): walks and tweens set the same
+// scale or position frame after frame.
 void Transform::SetLocalPosition(glm::vec3 position) {
     if (isRect_) {
-        anchoredPosition_ += glm::vec2(position) - ParentRectOffset();
+        const glm::vec2 anchored = anchoredPosition_ + glm::vec2(position) - ParentRectOffset();
+        if (anchored == anchoredPosition_ && position.z == position_.z) return;
+        anchoredPosition_ = anchored;
         position_.z = position.z;
     } else {
+        if (position == position_) return;
         position_ = position;
     }
     Invalidate();
 }
 
 void Transform::SetLocalRotation(glm::quat rotation) {
+    if (rotation == rotation_) return;
     rotation_ = rotation;
     Invalidate();
 }
@@ -46,6 +53,7 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
+    if (scale == scale_) return;
     scale_ = scale;
     Invalidate();
 }
@@ -107,22 +115,27 @@ void Transform::SetIsRect(bool isRect) {
 }
 
 void Transform::SetAnchorMin(glm::vec2 value) {
+    if (value == anchorMin_) return;
     anchorMin_ = value;
     Invalidate();
 }
 void Transform::SetAnchorMax(glm::vec2 value) {
+    if (value == anchorMax_) return;
     anchorMax_ = value;
     Invalidate();
 }
 void Transform::SetPivot(glm::vec2 value) {
+    if (value == pivot_) return;
     pivot_ = value;
     Invalidate();
 }
 void Transform::SetAnchoredPosition(glm::vec2 value) {
+    if (value == anchoredPosition_) return;
     anchoredPosition_ = value;
     Invalidate();
 }
 void Transform::SetSizeDelta(glm::vec2 value) {
+    if (value == sizeDelta_) return;
     sizeDelta_ = value;
     Invalidate();
 }

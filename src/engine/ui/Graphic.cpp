@@ -54,11 +54,15 @@ const Mesh& Graphic::GetMesh() {
     builtSize_ = size;
     ++meshVersion_;
     quads_ = IsQuads(mesh_);
+    meshEmpty_ = mesh_.Empty();
+    builtTexture_ = MainTexture();
     return mesh_;
 }
 
 const std::vector<DrawVertex>& Graphic::PlacedVertices(float alpha) {
+    static const std::vector<DrawVertex> kNone;
     const Mesh& mesh = GetMesh();
+    if (meshEmpty_) return kNone;
     const uint32_t transform = Transform().Version();
     if (placedMesh_ != meshVersion_ || placedTransform_ != transform || placedAlpha_ != alpha) {
         PlaceMesh(mesh, Transform().WorldMatrix(), alpha, placed_);

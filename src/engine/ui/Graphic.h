@@ -37,16 +37,16 @@ public:
     void SetDirty() { dirty_ = true; }
     // The mesh with mesh effects applied, rebuilt when needed.
     const Mesh& GetMesh();
-    // The mesh placed in the world as the renderer draws it, with the canvas groups' alpha. It
-    // is kept while the mesh, the world matrix and the alpha stay the same, which for most of a
-    // screen is every frame.
+    // The mesh placed in the world as the renderer draws it, with the canvas groups' alpha;
+    // empty when the mesh draws nothing. It is kept while the mesh, the world matrix and the
+    // alpha stay the same, which for most of a screen is every frame.
     const std::vector<DrawVertex>& PlacedVertices(float alpha);
     // Asks the processor to fetch the graphic itself; once it is in, Prefetch fetches what
     // PlacedVertices reads next: the transform's version and the placed vertices. A walk that
     // calls both a few graphics ahead finds each one in cache instead of waiting on memory.
     void PrefetchSelf() const {
-        const auto* at = reinterpret_cast<const char*>(this);
-        for (size_t line = 0; line < sizeof(Graphic); line += 64) __builtin_prefetch(at + line);
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
     }
     void Prefetch() const {
         Transform().PrefetchVersion();
@@ -55,8 +55,11 @@ public:
     // True when the mesh is quads of four vertices each, indexed as Mesh::AddQuad indexes them,
     // so that a draw list can write its indices without reading them.
     bool MeshIsQuads() const { return quads_; }
-    // The texture the mesh samples; nullptr draws plain colour.
+    // The texture the mesh samples; nullptr draws plain colour. It is asked when the mesh is
+    // built, so a graphic that samples another texture must be set dirty (SetDirty).
     virtual const Texture* MainTexture() const { return nullptr; }
+    // The texture of the mesh as it was last built, as the renderer draws it.
+    const Texture* BuiltTexture() const { return builtTexture_; }
 
     // The nearest enabled canvas at or above this object.
     Canvas* OwnerCanvas() const;
@@ -77,19 +80,24 @@ protected:
     engine::Color VertexColor() const { return color_; }
 
 private:
-    engine::Color color_;
-    bool raycastTarget_ = true;
-    engine::Material material_ = engine::Material::Normal;
-    bool dirty_ = true;
-    glm::vec2 builtSize_{-1.0f};
-    uint32_t checkedTransform_ = 0;  // the transform's version when builtSize_ was last compared
-    Mesh mesh_;
-    uint32_t meshVersion_ = 0;  // counts the builds of mesh_
-    bool quads_ = false;
+    // What the canvas walk reads every frame comes first, right after the component's own
+    // fields, so that a graphic costs the walk its first two cache lines.
     std::vector<DrawVertex> placed_;
     uint32_t placedMesh_ = 0;       // meshVersion_ that placed_ was made of
     uint32_t placedTransform_ = 0;  // the transform's version then
     float placedAlpha_ = -1.0f;
+    uint32_t meshVersion_ = 0;       // counts the builds of mesh_
+    uint32_t checkedTransform_ = 0;  // the transform's version when builtSize_ was last compared
+    bool dirty_ = true;
+    bool quads_ = false;
+    bool meshEmpty_ = true;  // mesh_ draws nothing
+    engine::Material material_ = engine::Material::Normal;
+    const Texture* builtTexture_ = nullptr;  // MainTexture when mesh_ was built
+
+    engine::Color color_;
+    bool raycastTarget_ = true;
+    glm::vec2 builtSize_{-1.0f};
+    Mesh mesh_;
 };
 
 // Changes a graphic's mesh after it is built (outlines, shadows). Applied in component order.
