@@ -107,7 +107,7 @@ void CanvasWalk::Draw(float alpha, DrawList& list, uint32_t& sequence) {
                 if (graphic->MeshIsQuads()) {
                     list.AddPlacedQuads(placed);
                 } else {
-                    list.AddPlaced(placed, graphic->GetMesh().indices);
+                    list.AddPlaced(placed, graphic->BuiltIndices());
                 }
             }
         }

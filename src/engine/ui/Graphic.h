@@ -55,6 +55,9 @@ public:
     // True when the mesh is quads of four vertices each, indexed as Mesh::AddQuad indexes them,
     // so that a draw list can write its indices without reading them.
     bool MeshIsQuads() const { return quads_; }
+    // The indices of the mesh as it was last built (by GetMesh or PlacedVertices), without
+    // asking again whether it must be built anew.
+    const std::vector<uint32_t>& BuiltIndices() const { return mesh_.indices; }
     // The texture the mesh samples; nullptr draws plain colour. It is asked when the mesh is
     // built, so a graphic that samples another texture must be set dirty (SetDirty).
     virtual const Texture* MainTexture() const { return nullptr; }
