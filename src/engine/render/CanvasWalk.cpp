@@ -105,9 +105,9 @@ void CanvasWalk::Draw(float alpha, DrawList& list, uint32_t& sequence) {
                 // A quad's indices are known without reading the mesh's, which are rarely in
                 // cache.
                 if (graphic->MeshIsQuads()) {
-                    list.AddPlacedQuads(placed);
+                    list.AddPlacedQuads(placed, graphic->PlacedStamp());
                 } else {
-                    list.AddPlaced(placed, graphic->BuiltIndices());
+                    list.AddPlaced(placed, graphic->BuiltIndices(), graphic->PlacedStamp());
                 }
             }
         }

@@ -7,8 +7,8 @@
 namespace engine {
 
 void DrawList::Clear() {
-    vertices_.clear();
-    indices_.clear();
+    vertexCount_ = 0;
+    indexCount_ = 0;
     commands_.clear();
     clips_.resize(1);
 }
@@ -18,30 +18,63 @@ uint16_t DrawList::AddClip(const Rect& world) {
     return static_cast<uint16_t>(clips_.size() - 1);
 }
 
+DrawVertex* DrawList::GrowVertices(size_t count) {
+    if (vertexCount_ + count > vertices_.size()) vertices_.resize(vertexCount_ + count);
+    DrawVertex* at = vertices_.data() + vertexCount_;
+    vertexCount_ += count;
+    return at;
+}
+
+uint32_t* DrawList::GrowIndices(size_t count) {
+    if (indexCount_ + count > indices_.size()) indices_.resize(indexCount_ + count);
+    uint32_t* at = indices_.data() + indexCount_;
+    indexCount_ += count;
+    commands_.back().indexCount += static_cast<uint32_t>(count);
+    return at;
+}
+
 void DrawList::BeginCommand(const SortKey& key, const Texture* texture, Material material,
                             uint16_t clip) {
+    const size_t added = commands_.size();
     commands_.push_back(
-        DrawCommand{key, texture, material, clip, static_cast<uint32_t>(indices_.size()), 0});
+        DrawCommand{key, texture, material, clip, static_cast<uint32_t>(indexCount_), 0});
+    // Whatever the command adds overwrites what its record says lies there, so the record is
+    // taken aside and only a stamped addition writes a new one.
+    if (added < filled_.size()) {
+        before_ = filled_[added];
+        filled_[added] = {};
+    } else {
+        before_ = {};
+        filled_.emplace_back();
+    }
+}
+
+bool DrawList::Kept(uint64_t stamp) {
+    // A filling writes from the front to the back, so what the last filling put at the place
+    // this one has reached has not been written over since.
+    const Filled now{stamp, vertexCount_, indexCount_};
+    filled_[commands_.size() - 1] = now;
+    const bool kept = stamp != 0 && before_ == now;
+    before_ = {};
+    return kept;
 }
 
 uint32_t DrawList::AddVertex(const DrawVertex& vertex) {
-    vertices_.push_back(vertex);
-    return static_cast<uint32_t>(vertices_.size() - 1);
+    *GrowVertices(1) = vertex;
+    return static_cast<uint32_t>(vertexCount_ - 1);
 }
 
-void DrawList::AddIndex(uint32_t index) {
-    indices_.push_back(index);
-    ++commands_.back().indexCount;
-}
+void DrawList::AddIndex(uint32_t index) { *GrowIndices(1) = index; }
 
 void DrawList::AddQuad(const glm::vec2 corners[4], const UvRect& uv, uint32_t color) {
-    const auto first = static_cast<uint32_t>(vertices_.size());
-    vertices_.push_back({corners[0], color, {uv.u0, uv.v1}});
-    vertices_.push_back({corners[1], color, {uv.u0, uv.v0}});
-    vertices_.push_back({corners[2], color, {uv.u1, uv.v0}});
-    vertices_.push_back({corners[3], color, {uv.u1, uv.v1}});
-    for (uint32_t i : kQuadIndices) indices_.push_back(first + i);
-    commands_.back().indexCount += 6;
+    const auto first = static_cast<uint32_t>(vertexCount_);
+    DrawVertex* v = GrowVertices(4);
+    v[0] = {corners[0], color, {uv.u0, uv.v1}};
+    v[1] = {corners[1], color, {uv.u0, uv.v0}};
+    v[2] = {corners[2], color, {uv.u1, uv.v0}};
+    v[3] = {corners[3], color, {uv.u1, uv.v1}};
+    uint32_t* out = GrowIndices(6);
+    for (uint32_t i : kQuadIndices) *out++ = first + i;
 }
 
 void PlaceMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha,
@@ -62,27 +95,27 @@ void DrawList::AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha) {
     AddPlaced(placed_, mesh.indices);
 }
 
-void DrawList::AddPlaced(const std::vector<DrawVertex>& vertices,
-                         const std::vector<uint32_t>& indices) {
-    const auto first = static_cast<uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    const size_t at = indices_.size();
-    indices_.resize(at + indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) indices_[at + i] = first + indices[i];
-    commands_.back().indexCount += static_cast<uint32_t>(indices.size());
+void DrawList::AddPlaced(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+                         uint64_t stamp) {
+    const bool kept = Kept(stamp);
+    const auto first = static_cast<uint32_t>(vertexCount_);
+    DrawVertex* v = GrowVertices(vertices.size());
+    uint32_t* out = GrowIndices(indices.size());
+    if (kept) return;
+    std::copy(vertices.begin(), vertices.end(), v);
+    for (uint32_t i : indices) *out++ = first + i;
 }
 
-void DrawList::AddPlacedQuads(const std::vector<DrawVertex>& vertices) {
-    const auto first = static_cast<uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    const size_t at = indices_.size();
-    const size_t count = vertices.size() / 4 * 6;
-    indices_.resize(at + count);
-    uint32_t* out = indices_.data() + at;
+void DrawList::AddPlacedQuads(std::span<const DrawVertex> vertices, uint64_t stamp) {
+    const bool kept = Kept(stamp);
+    const auto first = static_cast<uint32_t>(vertexCount_);
+    DrawVertex* v = GrowVertices(vertices.size());
+    uint32_t* out = GrowIndices(vertices.size() / 4 * 6);
+    if (kept) return;
+    std::copy(vertices.begin(), vertices.end(), v);
     for (uint32_t corner = first; corner < first + vertices.size(); corner += 4) {
         for (uint32_t i : kQuadIndices) *out++ = corner + i;
     }
-    commands_.back().indexCount += static_cast<uint32_t>(count);
 }
 
 void DrawList::Sort() {

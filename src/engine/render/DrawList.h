@@ -1,7 +1,9 @@
 // One frame's geometry in world space, as commands the renderer sorts and batches. Order is
 // sorting layer, then order within the layer, then depth, then hierarchy sequence; consecutive
 // commands with one texture, material and clip become one draw call. Buffers are kept between
-// frames so that a steady frame allocates nothing.
+// frames so that a steady frame allocates nothing, and so is what they hold: vertices that were
+// placed already come with a stamp, and a list filled again in the same order keeps those of
+// its last filling whose stamp and place are the same instead of copying them again.
 #pragma once
 
 #include "engine/render/Material.h"
@@ -11,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -64,10 +67,13 @@ public:
     void AddQuad(const glm::vec2 corners[4], const UvRect& uv, uint32_t color);
     // A mesh in local space placed by matrix; every colour is multiplied by tint and alpha.
     void AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha);
-    // Vertices placed already (PlaceMesh), with the mesh's indices.
-    void AddPlaced(const std::vector<DrawVertex>& vertices, const std::vector<uint32_t>& indices);
+    // Vertices placed already (PlaceMesh), with the mesh's indices. The stamp names these
+    // vertices and indices: whoever places them gives them a new one each time, unique in the
+    // process, or 0 to have them copied always.
+    void AddPlaced(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+                   uint64_t stamp = 0);
     // Vertices placed already that are quads indexed as kQuadIndices says.
-    void AddPlacedQuads(const std::vector<DrawVertex>& vertices);
+    void AddPlacedQuads(std::span<const DrawVertex> vertices, uint64_t stamp = 0);
     // Raw access for callers that write their own geometry (debug GUI).
     uint32_t AddVertex(const DrawVertex& vertex);
     void AddIndex(uint32_t index);
@@ -75,16 +81,35 @@ public:
     // Sorts the commands; give each command its own sequence so that ties keep their order.
     void Sort();
 
-    const std::vector<DrawVertex>& Vertices() const { return vertices_; }
-    const std::vector<uint32_t>& Indices() const { return indices_; }
+    std::span<const DrawVertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
+    std::span<const uint32_t> Indices() const { return {indices_.data(), indexCount_}; }
     // Commands in drawing order after Sort.
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     bool Empty() const { return commands_.empty(); }
 
 private:
+    // Room for count more vertices or indices at the end; what lies past the end stays.
+    DrawVertex* GrowVertices(size_t count);
+    uint32_t* GrowIndices(size_t count);
+    // True when the command being added drew the same stamp from the same place at the last
+    // filling; records what it draws now either way.
+    bool Kept(uint64_t stamp);
+
+    // Sized to the most a filling has held; the counts say how much of it this one holds.
     std::vector<DrawVertex> vertices_;
     std::vector<uint32_t> indices_;
+    size_t vertexCount_ = 0;
+    size_t indexCount_ = 0;
     std::vector<DrawCommand> commands_;
+    // What each command of the last filling, in the order they were added, drew where.
+    struct Filled {
+        uint64_t stamp = 0;  // 0: nothing placed to keep
+        size_t vertex = 0;
+        size_t index = 0;
+        bool operator==(const Filled&) const = default;
+    };
+    std::vector<Filled> filled_;
+    Filled before_;  // the record of the command being added, from the last filling
     std::vector<Rect> clips_{Rect{}};
     std::vector<DrawVertex> placed_;  // AddMesh's scratch
     // Sort's scratch: stretches of commands with one sorting, and the commands in order.

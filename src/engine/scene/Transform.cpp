@@ -244,7 +244,14 @@ void Transform::Invalidate() {
     dirty_ = true;
     sizeDirty_ = true;
     ++version_;
-    for (SceneObject* child : owner_.Children()) child->Transform().Invalidate();
+    // The children lie apart in memory: each one's transform and list of children are asked
+    // for at once before the first is gone into, rather than waited on one after another.
+    const std::vector<SceneObject*>& children = owner_.Children();
+    for (SceneObject* child : children) {
+        child->Transform().PrefetchVersion();
+        __builtin_prefetch(&child->Children());
+    }
+    for (SceneObject* child : children) child->Transform().Invalidate();
 }
 
 }  // namespace engine

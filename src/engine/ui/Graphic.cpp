@@ -5,6 +5,8 @@
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
+#include <atomic>
+
 namespace engine {
 
 void Graphic::Describe(Type<Graphic>& type) {
@@ -69,6 +71,8 @@ const std::vector<DrawVertex>& Graphic::PlacedVertices(float alpha) {
         placedMesh_ = meshVersion_;
         placedTransform_ = transform;
         placedAlpha_ = alpha;
+        static std::atomic<uint64_t> placements{0};
+        placedStamp_ = placements.fetch_add(1, std::memory_order_relaxed) + 1;
     }
     return placed_;
 }

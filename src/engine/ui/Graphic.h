@@ -41,6 +41,9 @@ public:
     // empty when the mesh draws nothing. It is kept while the mesh, the world matrix and the
     // alpha stay the same, which for most of a screen is every frame.
     const std::vector<DrawVertex>& PlacedVertices(float alpha);
+    // Names what PlacedVertices holds, with the indices that go with it: a number unique in
+    // the process, new each time the vertices are placed, which lets a draw list keep them.
+    uint64_t PlacedStamp() const { return placedStamp_; }
     // Asks the processor to fetch the graphic itself; once it is in, Prefetch fetches what
     // PlacedVertices reads next: the transform's version and the placed vertices. A walk that
     // calls both a few graphics ahead finds each one in cache instead of waiting on memory.
@@ -96,6 +99,7 @@ private:
     bool meshEmpty_ = true;  // mesh_ draws nothing
     engine::Material material_ = engine::Material::Normal;
     const Texture* builtTexture_ = nullptr;  // MainTexture when mesh_ was built
+    uint64_t placedStamp_ = 0;
 
     engine::Color color_;
     bool raycastTarget_ = true;

@@ -20,7 +20,8 @@ using namespace engine;
 
 namespace {
 
-// A kept walk must draw what a fresh walk of the same scene draws, after every kind of change.
+// A kept walk into a list that keeps what it held must draw what a fresh walk into a new list
+// draws, after every kind of change.
 struct CanvasWalkTest : ::testing::Test {
     TypeRegistry types;
     Time time;
@@ -85,14 +86,18 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
     Box("EEEEE", popup, {0, 0});
     Image& last = Box("FFFFFF", root, {60, 60});
 
+    // The kept walks fill two lists by turns, as the renderer's passes do, and each list keeps
+    // what it held; the fresh walk fills a new list each time.
     CanvasWalks walks;
-    DrawList kept;
-    DrawList fresh;
+    DrawList kept[2];
+    int turn = 0;
     auto same = [&](const char* what) {
-        Renderer::Collect(*scene, nullptr, kept, walks);
+        DrawList& list = kept[turn++ % 2];
+        Renderer::Collect(*scene, nullptr, list, walks);
+        DrawList fresh;
         Renderer::Collect(*scene, nullptr, fresh);
-        EXPECT_EQ(Drawn(kept), Drawn(fresh)) << what;
-        return kept.Commands().size();
+        EXPECT_EQ(Drawn(list), Drawn(fresh)) << what;
+        return list.Commands().size();
     };
     EXPECT_EQ(same("at first"), 6u);
 
@@ -107,6 +112,14 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
              mask->SetEnabled(true);
          }},
         {"a group's alpha", [&] { group->SetAlpha(0.25f); }},
+        {"an image's colour", [&] { d.SetColor(Color::FromBytes(10, 250, 10)); }},
+        // More vertices early in the list move every later graphic's to another place.
+        {"an image filled round",
+         [&] {
+             a.SetType(ImageType::Filled);
+             a.SetFillMethod(FillMethod::Radial360);
+             a.SetFillAmount(0.6f);
+         }},
         {"a group disabled", [&] { group->SetEnabled(false); }},
         {"sorting overridden", [&] { nested->SetOverrideSorting(true); }},
         {"a nested canvas disabled", [&] { nested->SetEnabled(false); }},
@@ -122,6 +135,7 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
          [&] {
              last.Transform().SetAnchoredPosition({70, 10});
          }},
+        {"nothing", [] {}},
         {"an image destroyed at the end of the frame",
          [&] {
              scene->Destroy(last);

@@ -313,7 +313,7 @@ TEST_F(Gallery, AKeptGraphicFollowsItsMoveColourFadeAndParent) {
     auto first = [&] {
         Renderer::Collect(*scene, nullptr, list);
         EXPECT_EQ(list.Commands().size(), 1u);
-        return list.Vertices().at(list.Indices().at(list.Commands().at(0).firstIndex));
+        return list.Vertices()[list.Indices()[list.Commands().at(0).firstIndex]];
     };
     const DrawVertex before = first();
     EXPECT_EQ(first().position, before.position) << "a steady frame places it where it was";
@@ -338,8 +338,7 @@ TEST_F(Gallery, AKeptGraphicFollowsItsMoveColourFadeAndParent) {
         float low = 1e9f, high = -1e9f;
         const DrawCommand& command = list.Commands().at(1);
         for (uint32_t i = 0; i < command.indexCount; ++i) {
-            const float x =
-                list.Vertices().at(list.Indices().at(command.firstIndex + i)).position.x;
+            const float x = list.Vertices()[list.Indices()[command.firstIndex + i]].position.x;
             low = std::min(low, x);
             high = std::max(high, x);
         }
