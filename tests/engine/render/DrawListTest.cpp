@@ -51,5 +51,49 @@ TEST(DrawList, SortsCommandsIntoTheOrderOfTheirKeys) {
     }
 }
 
+// A list filled again keeps the placed vertices of its last filling only where they still lie:
+// each filling's vertices must read back as what it was given, whatever came before.
+TEST(DrawList, KeepsPlacedVerticesOnlyWhereTheLastFillingLeftThem) {
+    // A quad of placed vertices, told apart by their colour.
+    auto quad = [](uint32_t color) {
+        return std::vector<DrawVertex>(4, DrawVertex{{}, color, {}});
+    };
+    const std::vector<DrawVertex> a = quad(1), b = quad(2), c = quad(3);
+    struct Add {
+        const std::vector<DrawVertex>* vertices;
+        uint64_t stamp;  // 0: drawn as a plain quad of its own, not placed
+    };
+    const std::vector<std::pair<const char*, std::vector<Add>>> fillings = {
+        {"first", {{&a, 1}, {&b, 2}}},
+        {"the same again", {{&a, 1}, {&b, 2}}},
+        {"a new stamp at the front", {{&c, 3}, {&b, 2}}},
+        {"one more in front moves the rest", {{&a, 1}, {&c, 3}, {&b, 2}}},
+        {"a plain quad where a placed one lay", {{&b, 0}, {&c, 3}, {&b, 2}}},
+        {"the stamp that lay there before it", {{&a, 1}, {&c, 3}, {&b, 2}}},
+    };
+    DrawList list;
+    for (const auto& [what, adds] : fillings) {
+        list.Clear();
+        std::vector<uint32_t> expected;
+        for (const Add& add : adds) {
+            list.BeginCommand({}, nullptr, Material::Normal);
+            const uint32_t color = add.vertices->front().color;
+            if (add.stamp == 0) {
+                const glm::vec2 corners[4] = {};
+                list.AddQuad(corners, UvRect{}, color);
+            } else {
+                list.AddPlacedQuads(*add.vertices, add.stamp);
+            }
+            expected.insert(expected.end(), 6, color);
+        }
+        std::vector<uint32_t> drawn;
+        for (const DrawCommand& command : list.Commands()) {
+            for (uint32_t k = 0; k < command.indexCount; ++k)
+                drawn.push_back(list.Vertices()[list.Indices()[command.firstIndex + k]].color);
+        }
+        EXPECT_EQ(drawn, expected) << what;
+    }
+}
+
 }  // namespace
 }  // namespace engine
