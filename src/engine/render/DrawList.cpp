@@ -90,11 +90,6 @@ void PlaceMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha,
     }
 }
 
-void DrawList::AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha) {
-    PlaceMesh(mesh, matrix, alpha, placed_);
-    AddPlaced(placed_, mesh.indices);
-}
-
 void DrawList::AddPlaced(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
                          uint64_t stamp) {
     const bool kept = Kept(stamp);

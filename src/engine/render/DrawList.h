@@ -65,8 +65,6 @@ public:
                       uint16_t clip = 0);
     // Corners bottom left, top left, top right, bottom right.
     void AddQuad(const glm::vec2 corners[4], const UvRect& uv, uint32_t color);
-    // A mesh in local space placed by matrix; every colour is multiplied by tint and alpha.
-    void AddMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha);
     // Vertices placed already (PlaceMesh), with the mesh's indices. The stamp names these
     // vertices and indices: whoever places them gives them a new one each time, unique in the
     // process, or 0 to have them copied always.
@@ -111,7 +109,6 @@ private:
     std::vector<Filled> filled_;
     Filled before_;  // the record of the command being added, from the last filling
     std::vector<Rect> clips_{Rect{}};
-    std::vector<DrawVertex> placed_;  // AddMesh's scratch
     // Sort's scratch: stretches of commands with one sorting, and the commands in order.
     struct Run {
         uint32_t first = 0;

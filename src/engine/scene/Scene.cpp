@@ -1,11 +1,11 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Stamp.h"
 #include "engine/time/Time.h"
 #include "engine/types/TypeRegistry.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace engine {
 
@@ -52,10 +52,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     return raw;
 }
 
-void Scene::Reshaped() {
-    static std::atomic<uint64_t> shapes{0};
-    shape_ = shapes.fetch_add(1, std::memory_order_relaxed) + 1;
-}
+void Scene::Reshaped() { shape_ = NewStamp(); }
 
 void Scene::Adopt(SceneObject& object, SceneObject* parent) {
     Reshaped();

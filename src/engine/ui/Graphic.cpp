@@ -1,11 +1,10 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Stamp.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/types/Fields.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
-
-#include <atomic>
 
 namespace engine {
 
@@ -71,8 +70,7 @@ const std::vector<DrawVertex>& Graphic::PlacedVertices(float alpha) {
         placedMesh_ = meshVersion_;
         placedTransform_ = transform;
         placedAlpha_ = alpha;
-        static std::atomic<uint64_t> placements{0};
-        placedStamp_ = placements.fetch_add(1, std::memory_order_relaxed) + 1;
+        placedStamp_ = NewStamp();
     }
     return placed_;
 }
