@@ -1,5 +1,6 @@
 #include "engine/render/CanvasWalk.h"
 
+#include "engine/core/DrawEpoch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -12,9 +13,44 @@
 namespace engine {
 
 void CanvasWalk::Make(SceneObject& root) {
+    before_.clear();
+    for (uint32_t i = 0; i < nodes_.size(); ++i) before_.emplace_back(nodes_[i].object, i);
+    std::sort(before_.begin(), before_.end());
     nodes_.clear();
     parts_.clear();
     Add(root, true);
+    // A subtree whose shape changed was marked as drawn anew as well, so a span handed on to the
+    // same object is kept only where nothing in it changed; an object made where another was is
+    // marked too.
+    for (Filled& filled : filled_) {
+        spansBefore_.swap(filled.spans);
+        filled.spans.assign(nodes_.size(), Span{});
+        for (uint32_t i = 0; i < nodes_.size(); ++i) {
+            const auto found =
+                std::lower_bound(before_.begin(), before_.end(),
+                                 std::pair<const SceneObject*, uint32_t>{nodes_[i].object, 0});
+            if (found != before_.end() && found->first == nodes_[i].object) {
+                filled.spans[i] = spansBefore_[found->second];
+            }
+        }
+    }
+}
+
+std::vector<CanvasWalk::Span>& CanvasWalk::SpansOf(const DrawList& list) {
+    for (Filled& filled : filled_) {
+        if (filled.list == &list) return filled.spans;
+    }
+    constexpr size_t kLists = 4;
+    Filled* taken = nullptr;
+    if (filled_.size() < kLists) {
+        taken = &filled_.emplace_back();
+    } else {
+        taken = &filled_[nextFilled_];
+        nextFilled_ = (nextFilled_ + 1) % kLists;
+    }
+    taken->list = &list;
+    taken->spans.assign(nodes_.size(), Span{});
+    return taken->spans;
 }
 
 void CanvasWalk::Add(SceneObject& object, bool root) {
@@ -39,7 +75,7 @@ void CanvasWalk::Add(SceneObject& object, bool root) {
     // its place. The root stays: its canvas sets the sorting whether it overrides it or not.
     const bool kept = root || graphic || partCount > 0;
     const size_t at = nodes_.size();
-    if (kept) nodes_.push_back({graphic, first, partCount, 0});
+    if (kept) nodes_.push_back({&object, graphic, first, partCount, 0});
     for (SceneObject* child : object.Children()) Add(*child, false);
     if (kept) nodes_[at].end = static_cast<uint32_t>(nodes_.size());
 }
@@ -48,21 +84,53 @@ void CanvasWalk::Draw(float alpha, DrawList& list, uint32_t& sequence) {
     State state;
     state.alpha = alpha;
     saved_.clear();
+    std::vector<Span>& spans = SpansOf(list);
+    // Changes marked from here on are after this collection's.
+    const uint64_t epoch = NewDrawEpoch();
+    const uint64_t everything = EverythingDrawnChangedIn();
+    const uint64_t filling = list.Filling();
+    const uint64_t lastFilling = list.LastFilling();
+    const auto ended = [&](const Saved& saved) {
+        Span& span = spans[saved.node];
+        span.to = list.At();
+        span.sequenceEnd = sequence;
+    };
     const auto count = static_cast<uint32_t>(nodes_.size());
-    // The graphics are far apart in memory; each is fetched a few nodes before it is drawn.
+    // The objects and graphics are far apart in memory; each is fetched a few nodes before it is
+    // drawn.
     constexpr uint32_t kFetchAhead = 8;
     for (uint32_t i = 0; i < count; ++i) {
-        if (i + kFetchAhead < count && nodes_[i + kFetchAhead].graphic) {
-            nodes_[i + kFetchAhead].graphic->PrefetchSelf();
+        if (i + kFetchAhead < count) {
+            const Node& ahead = nodes_[i + kFetchAhead];
+            ahead.object->Transform().PrefetchVersion();
+            if (ahead.graphic) ahead.graphic->PrefetchSelf();
         }
         if (i + kFetchAhead / 2 < count && nodes_[i + kFetchAhead / 2].graphic) {
             nodes_[i + kFetchAhead / 2].graphic->Prefetch();
         }
         while (!saved_.empty() && saved_.back().end <= i) {
+            ended(saved_.back());
             state = saved_.back().state;
             saved_.pop_back();
         }
         const Node& node = nodes_[i];
+        Span& span = spans[i];
+        // Nothing below changed since the last filling drew it here from the same state: it
+        // stays as it was, and so do the spans inside it.
+        if (span.filling == lastFilling && span.epoch > everything &&
+            node.object->Transform().DrawChangedIn() < span.epoch && span.from == list.At() &&
+            span.sequence == sequence && span.state == state) {
+            list.Keep(span.to);
+            sequence = span.sequenceEnd;
+            for (uint32_t inside = i; inside < node.end; ++inside) spans[inside].filling = filling;
+            i = node.end - 1;
+            continue;
+        }
+        span.filling = filling;
+        span.epoch = epoch;
+        span.from = list.At();
+        span.state = state;
+        span.sequence = sequence;
         State own = state;
         const RectMask* mask = nullptr;
         bool hidden = false;
@@ -122,9 +190,15 @@ void CanvasWalk::Draw(float alpha, DrawList& list, uint32_t& sequence) {
         }
         // The node's own state holds for its subtree; its next sibling gets the parent's again.
         if (node.end > i + 1) {
-            saved_.push_back({node.end, state});
+            saved_.push_back({node.end, i, state});
             state = own;
+        } else {
+            ended({node.end, i, state});
         }
+    }
+    while (!saved_.empty()) {
+        ended(saved_.back());
+        saved_.pop_back();
     }
 }
 
@@ -138,10 +212,13 @@ CanvasWalk& CanvasWalks::Of(Scene& scene, Canvas& root) {
     }
     shape_ = scene.Shape();
     Kept& kept = walks_[&root];
-    if (kept.shape != shape_) {
+    // A canvas made where a forgotten one was is on an object that was made or given the canvas
+    // since, which marked it.
+    if (root.Object().Transform().ShapeChangedIn() >= kept.madeIn) {
+        kept.madeIn = NewDrawEpoch();
         kept.walk.Make(root.Object());
-        kept.shape = shape_;
     }
+    kept.shape = shape_;
     return kept.walk;
 }
 

@@ -3,7 +3,10 @@
 // parts, yet a walk of the hierarchy visits them all every frame, each a cache miss or two. The
 // walk keeps only the objects with a drawing part, in hierarchy order, with how far each one's
 // subtree reaches and the parts themselves, and keeps that while the scene's shape stays
-// (Scene::Shape): most frames it does, and they then touch nothing but those parts.
+// (Scene::Shape): most frames it does, and they then touch nothing but those parts. Nor does it
+// touch those of a subtree in which nothing changed since a list's last filling drew it at the
+// same place: the list keeps what it drew of it (DrawList::Keep), and a screen where a few things
+// move at a time costs the walk little more than the paths down to them.
 #pragma once
 
 #include "engine/render/DrawList.h"
@@ -25,11 +28,13 @@ public:
     // Collects the commands of the root canvas's tree, in hierarchy order, below alpha (the
     // canvas groups above the canvas); sequence numbers them.
     void Draw(float alpha, DrawList& list, uint32_t& sequence);
-    // Makes the walk afresh from the hierarchy below root.
+    // Makes the walk afresh from the hierarchy below root. What the lists kept of the subtrees
+    // of objects that are still there stays theirs.
     void Make(SceneObject& root);
 
 private:
     struct Node {
+        SceneObject* object = nullptr;
         Graphic* graphic = nullptr;  // the first one of the object, drawn after its parts
         uint32_t parts = 0;          // the first of the object's other drawing parts in parts_
         uint16_t partCount = 0;
@@ -43,20 +48,43 @@ private:
         int32_t order = 0;
         float alpha = 1.0f;
         uint16_t clip = 0;
+        bool operator==(const State&) const = default;
     };
     struct Saved {
-        uint32_t end = 0;  // the node that no longer has it
+        uint32_t end = 0;   // the node that no longer has it
+        uint32_t node = 0;  // the node whose subtree ends there
         State state;
     };
+    // What a list's filling drew of a node's subtree, and from what.
+    struct Span {
+        uint64_t filling = 0;  // the list's filling that drew or kept it
+        uint64_t epoch = 0;    // the drawing epoch in which it was collected
+        DrawList::Cursor from;
+        DrawList::Cursor to;
+        State state;  // what the objects above gave it
+        uint32_t sequence = 0;
+        uint32_t sequenceEnd = 0;
+    };
+    // The spans of one list: the renderer fills a few lists by turns.
+    struct Filled {
+        const DrawList* list = nullptr;
+        std::vector<Span> spans;
+    };
+    std::vector<Span>& SpansOf(const DrawList& list);
 
     std::vector<Node> nodes_;
     // The canvases, canvas groups and masks of the nodes, each node's in component order.
     std::vector<Component*> parts_;
     std::vector<Saved> saved_;  // Draw's: the state to return to after each subtree
+    std::vector<Filled> filled_;
+    size_t nextFilled_ = 0;  // the one to give up when another list comes
+    // Make's: the nodes before, by object, and the spans they had.
+    std::vector<std::pair<const SceneObject*, uint32_t>> before_;
+    std::vector<Span> spansBefore_;
 };
 
-// The walks of a scene's root canvases, made again for those drawn after the scene's shape
-// changed. A canvas not drawn since the last change is forgotten.
+// The walks of a scene's root canvases, each made again when it is drawn after the shape of the
+// canvas's subtree changed. A canvas not drawn since the scene's last change is forgotten.
 class CanvasWalks {
 public:
     CanvasWalk& Of(Scene& scene, Canvas& root);
@@ -64,7 +92,8 @@ public:
 private:
     struct Kept {
         CanvasWalk walk;
-        uint64_t shape = UINT64_MAX;  // the scene's shape it was made for
+        uint64_t madeIn = 0;          // the drawing epoch it was made in
+        uint64_t shape = UINT64_MAX;  // the scene's shape it was last drawn in
     };
     std::unordered_map<const Canvas*, Kept> walks_;
     const Scene* scene_ = nullptr;

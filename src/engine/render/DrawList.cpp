@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/core/Stamp.h"
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
@@ -9,13 +10,27 @@ namespace engine {
 void DrawList::Clear() {
     vertexCount_ = 0;
     indexCount_ = 0;
-    commands_.clear();
-    clips_.resize(1);
+    commandCount_ = 0;
+    clipCount_ = 1;
+    sortedUsed_ = false;
+    lastFilling_ = filling_;
+    filling_ = NewStamp();
+}
+
+void DrawList::Keep(const Cursor& to) {
+    vertexCount_ = to.vertices;
+    indexCount_ = to.indices;
+    commandCount_ = to.commands;
+    clipCount_ = to.clips;
 }
 
 uint16_t DrawList::AddClip(const Rect& world) {
-    clips_.push_back(world);
-    return static_cast<uint16_t>(clips_.size() - 1);
+    if (clipCount_ == clips_.size()) {
+        clips_.push_back(world);
+    } else {
+        clips_[clipCount_] = world;
+    }
+    return static_cast<uint16_t>(clipCount_++);
 }
 
 DrawVertex* DrawList::GrowVertices(size_t count) {
@@ -29,15 +44,19 @@ uint32_t* DrawList::GrowIndices(size_t count) {
     if (indexCount_ + count > indices_.size()) indices_.resize(indexCount_ + count);
     uint32_t* at = indices_.data() + indexCount_;
     indexCount_ += count;
-    commands_.back().indexCount += static_cast<uint32_t>(count);
+    commands_[commandCount_ - 1].indexCount += static_cast<uint32_t>(count);
     return at;
 }
 
 void DrawList::BeginCommand(const SortKey& key, const Texture* texture, Material material,
                             uint16_t clip) {
-    const size_t added = commands_.size();
-    commands_.push_back(
-        DrawCommand{key, texture, material, clip, static_cast<uint32_t>(indexCount_), 0});
+    const size_t added = commandCount_++;
+    const DrawCommand command{key, texture, material, clip, static_cast<uint32_t>(indexCount_), 0};
+    if (added == commands_.size()) {
+        commands_.push_back(command);
+    } else {
+        commands_[added] = command;
+    }
     // Whatever the command adds overwrites what its record says lies there, so the record is
     // taken aside and only a stamped addition writes a new one.
     if (added < filled_.size()) {
@@ -53,7 +72,7 @@ bool DrawList::Kept(uint64_t stamp) {
     // A filling writes from the front to the back, so what the last filling put at the place
     // this one has reached has not been written over since.
     const Filled now{stamp, vertexCount_, indexCount_};
-    filled_[commands_.size() - 1] = now;
+    filled_[commandCount_ - 1] = now;
     const bool kept = stamp != 0 && before_ == now;
     before_ = {};
     return kept;
@@ -115,43 +134,57 @@ void DrawList::AddPlacedQuads(std::span<const DrawVertex> vertices, uint64_t sta
 
 void DrawList::Sort() {
     const auto before = [](const DrawCommand& a, const DrawCommand& b) { return a.key < b.key; };
-    if (std::is_sorted(commands_.begin(), commands_.end(), before)) return;
+    const auto begin = commands_.begin();
+    const auto end = begin + commandCount_;
+    sortedUsed_ = false;
+    if (std::is_sorted(begin, end, before)) return;
+    sortedUsed_ = true;
     // Commands come in runs of one sorting (a canvas between the canvases inside it that override
     // its sorting), numbered in the order they were added. When the numbers rise through the whole
     // list, no two runs interleave, so putting the runs in order puts the commands in order: a
-    // screen's few dozen runs instead of its hundreds of commands.
+    // screen's few dozen runs instead of its hundreds of commands. The same holds when the list
+    // comes in stretches that each rise, every one numbered below all those added before it (the
+    // canvases, then the sprites drawn under them).
     runs_.clear();
     bool rising = true;
-    for (uint32_t i = 0; i < commands_.size(); ++i) {
+    uint32_t below = UINT32_MAX;  // what the stretch being read stays under
+    uint32_t stretch = 0;         // the number its first command has
+    for (uint32_t i = 0; i < commandCount_; ++i) {
         const SortKey& key = commands_[i].key;
-        if (i > 0) {
+        if (i == 0) {
+            stretch = key.sequence;
+        } else {
             const SortKey& last = commands_[i - 1].key;
             if (key.sequence <= last.sequence) {
+                below = stretch;
+                stretch = key.sequence;
+            }
+            if (key.sequence >= below) {
                 rising = false;
                 break;
             }
-            if (key.layer == last.layer && key.order == last.order && key.depth == last.depth) {
+            if (key.sequence > last.sequence && key.layer == last.layer &&
+                key.order == last.order && key.depth == last.depth) {
                 ++runs_.back().count;
                 continue;
             }
         }
         runs_.push_back({i, 1});
     }
+    sorted_.clear();
     if (!rising) {
-        // Sequences are unique within a frame, so a plain sort keeps equal keys in order and,
-        // unlike a stable sort, needs no scratch memory.
-        std::sort(commands_.begin(), commands_.end(), before);
+        // Sequences are unique within a filling, so a plain sort keeps equal keys in order.
+        sorted_.insert(sorted_.end(), begin, end);
+        std::sort(sorted_.begin(), sorted_.end(), before);
         return;
     }
     std::sort(runs_.begin(), runs_.end(), [this](const Run& a, const Run& b) {
         return commands_[a.first].key < commands_[b.first].key;
     });
-    sorted_.clear();
     for (const Run& run : runs_) {
-        const auto from = commands_.begin() + run.first;
+        const auto from = begin + run.first;
         sorted_.insert(sorted_.end(), from, from + run.count);
     }
-    commands_.swap(sorted_);
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // commands with one texture, material and clip become one draw call. Buffers are kept between
 // frames so that a steady frame allocates nothing, and so is what they hold: vertices that were
 // placed already come with a stamp, and a list filled again in the same order keeps those of
-// its last filling whose stamp and place are the same instead of copying them again.
+// its last filling whose stamp and place are the same instead of copying them again. Whoever
+// fills it can also keep a whole stretch of its last filling (Keep), commands and clips too.
 #pragma once
 
 #include "engine/render/Material.h"
@@ -54,11 +55,31 @@ void PlaceMesh(const Mesh& mesh, const glm::mat4& matrix, float alpha,
 
 class DrawList {
 public:
+    // Starts a filling.
     void Clear();
+    // Names a filling: a number unique in the process, new at each Clear.
+    uint64_t Filling() const { return filling_; }
+    uint64_t LastFilling() const { return lastFilling_; }
+
+    // How far a filling has come.
+    struct Cursor {
+        uint32_t commands = 0;
+        uint32_t clips = 1;
+        size_t vertices = 0;
+        size_t indices = 0;
+        bool operator==(const Cursor&) const = default;
+    };
+    Cursor At() const {
+        return {commandCount_, static_cast<uint32_t>(clipCount_), vertexCount_, indexCount_};
+    }
+    // Keeps what the last filling added from here (At() now) to the given cursor, as it was:
+    // for a filler that knows none of it would come out otherwise, and that the last filling
+    // (LastFilling) reached here at the same cursor.
+    void Keep(const Cursor& to);
 
     // A clip rectangle in world space (axis-aligned); returns its index for BeginCommand.
     uint16_t AddClip(const Rect& world);
-    const std::vector<Rect>& Clips() const { return clips_; }
+    std::span<const Rect> Clips() const { return {clips_.data(), clipCount_}; }
 
     // Starts a command; the vertices and indices added next belong to it.
     void BeginCommand(const SortKey& key, const Texture* texture, Material material,
@@ -81,9 +102,12 @@ public:
 
     std::span<const DrawVertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
     std::span<const uint32_t> Indices() const { return {indices_.data(), indexCount_}; }
-    // Commands in drawing order after Sort.
-    const std::vector<DrawCommand>& Commands() const { return commands_; }
-    bool Empty() const { return commands_.empty(); }
+    // Commands in the order they were added, and in drawing order after Sort.
+    std::span<const DrawCommand> Commands() const {
+        if (sortedUsed_) return sorted_;
+        return {commands_.data(), commandCount_};
+    }
+    bool Empty() const { return commandCount_ == 0; }
 
 private:
     // Room for count more vertices or indices at the end; what lies past the end stays.
@@ -98,7 +122,9 @@ private:
     std::vector<uint32_t> indices_;
     size_t vertexCount_ = 0;
     size_t indexCount_ = 0;
+    // In the order they were added, so that the next filling finds them where they were.
     std::vector<DrawCommand> commands_;
+    uint32_t commandCount_ = 0;
     // What each command of the last filling, in the order they were added, drew where.
     struct Filled {
         uint64_t stamp = 0;  // 0: nothing placed to keep
@@ -109,13 +135,18 @@ private:
     std::vector<Filled> filled_;
     Filled before_;  // the record of the command being added, from the last filling
     std::vector<Rect> clips_{Rect{}};
-    // Sort's scratch: stretches of commands with one sorting, and the commands in order.
+    size_t clipCount_ = 1;
+    uint64_t filling_ = 0;
+    uint64_t lastFilling_ = 0;
+    // Sort's scratch: stretches of commands with one sorting, and the commands in drawing order
+    // when that is not the order they were added in.
     struct Run {
         uint32_t first = 0;
         uint32_t count = 0;
     };
     std::vector<Run> runs_;
     std::vector<DrawCommand> sorted_;
+    bool sortedUsed_ = false;
 };
 
 }  // namespace engine

@@ -127,10 +127,28 @@ void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list) {
     Collect(scene, camera, list, walks);
 }
 
+namespace {
+// Where the canvases' sequence numbers start: above any frame's sprites and particles.
+constexpr uint32_t kCanvasSequences = 1u << 31;
+}  // namespace
+
 void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list, CanvasWalks& walks) {
     list.Clear();
     RenderLists& lists = RenderLists::Of(scene);
-    uint32_t sequence = 0;
+    // The canvases come first in the list, so that what they keep of it stays where it was however
+    // many particles and sprites there are this frame; they are numbered above those, which they
+    // follow in hierarchy order.
+    uint32_t sequence = kCanvasSequences;
+    for (Canvas* canvas : lists.canvases) {
+        if (!canvas->Object().ActiveInHierarchy()) continue;
+        // Asking whether a canvas is a root climbs its parents, so that comes last.
+        const bool wanted =
+            camera ? canvas->Mode() == CanvasMode::World && camera->Sees(canvas->Object().Layer())
+                   : canvas->Mode() == CanvasMode::Overlay;
+        if (!wanted || !canvas->IsRoot()) continue;
+        walks.Of(scene, *canvas).Draw(CanvasGroup::StateOf(canvas->Object()).alpha, list, sequence);
+    }
+    sequence = 0;
     if (camera) {
         for (const SpriteRenderer* sprite : lists.sprites) {
             const SceneObject& object = sprite->Object();
@@ -144,15 +162,6 @@ void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list, Canva
         const bool wanted = camera ? camera->Sees(object.Layer()) && !custom->UnderOverlayCanvas()
                                    : custom->UnderOverlayCanvas();
         if (wanted) custom->Draw(list, sequence++);
-    }
-    for (Canvas* canvas : lists.canvases) {
-        if (!canvas->Object().ActiveInHierarchy()) continue;
-        // Asking whether a canvas is a root climbs its parents, so that comes last.
-        const bool wanted =
-            camera ? canvas->Mode() == CanvasMode::World && camera->Sees(canvas->Object().Layer())
-                   : canvas->Mode() == CanvasMode::Overlay;
-        if (!wanted || !canvas->IsRoot()) continue;
-        walks.Of(scene, *canvas).Draw(CanvasGroup::StateOf(canvas->Object()).alpha, list, sequence);
     }
     list.Sort();
 }
@@ -403,6 +412,8 @@ struct Renderer::Pass final : GpuQueue::Job {
     int additiveBlend = 0;
     uint64_t recordedAt = 0;  // the queue's hand-overs when it was recorded
     bool recorded = false;
+    bool filled = false;
+    const Camera* camera = nullptr;  // what it was last filled for; nullptr: the overlay
 
     // Written on the queue's thread, read once it has run.
     int drawCalls = 0;
@@ -427,14 +438,18 @@ private:
     std::vector<size_t> plain_;         // plain-colour commands a batch has taken in
 };
 
-Renderer::Pass& Renderer::NextPass() {
+Renderer::Pass& Renderer::NextPass(const Camera* camera) {
+    Pass* free = nullptr;
     for (const auto& pass : passes_) {
-        if (!pass->recorded || queue_.Ran() > pass->recordedAt) {
-            pass->recorded = false;
-            return *pass;
-        }
+        if (pass->recorded && queue_.Ran() <= pass->recordedAt) continue;
+        pass->recorded = false;
+        if (pass->filled && pass->camera == camera) return *pass;
+        if (!free) free = pass.get();
     }
-    return *passes_.emplace_back(std::make_unique<Pass>());
+    if (!free) free = passes_.emplace_back(std::make_unique<Pass>()).get();
+    free->filled = true;
+    free->camera = camera;
+    return *free;
 }
 
 void Renderer::Submit(Pass& pass, const Viewport& viewport, glm::vec2 centre, float halfHeight) {
@@ -686,7 +701,7 @@ void Renderer::Pass::Run(SDL_Renderer* renderer, const GpuQueue& queue) {
 
 Renderer::Pass& Renderer::TimedCollect(Scene& scene, const Camera* camera) {
     const auto start = std::chrono::steady_clock::now();
-    Pass& pass = NextPass();
+    Pass& pass = NextPass(camera);
     Collect(scene, camera, pass.list, walks_);
     stats_.submitMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -831,7 +846,7 @@ std::shared_ptr<Texture> Renderer::RenderToPicture(Scene& scene, const Camera& c
         queue_.SetDrawBlendMode(SDL_BLENDMODE_NONE);
         SetDrawColor(camera.BackgroundColor());
         queue_.Clear();
-        Pass& pass = NextPass();
+        Pass& pass = NextPass(&camera);
         Collect(scene, &camera, pass.list, walks_);
         const glm::vec3 at = camera.Transform().Position();
         Submit(pass, viewport, glm::vec2(at), camera.OrthographicSize());

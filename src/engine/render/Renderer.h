@@ -104,8 +104,9 @@ private:
     void RenderScene(Scene& scene, bool overlay, int outputWidth, int outputHeight);
     struct Pass;
     struct GpuCopy;
-    // A pass whose queue has run it, or a new one.
-    Pass& NextPass();
+    // A pass whose queue has run it, or a new one; one that was last filled for the same camera
+    // (nullptr: the overlay) when there is one, so that its list finds there what it kept.
+    Pass& NextPass(const Camera* camera);
     Pass& TimedCollect(Scene& scene, const Camera* camera);
     // Sends up the pages of a collected pass and hands it to the queue, which places, culls,
     // batches and draws its commands.

@@ -10,10 +10,14 @@ Component::~Component() = default;
 
 engine::Transform& Component::Transform() const { return object_->Transform(); }
 
+void Component::MarkDrawChanged() {
+    if (object_) object_->Transform().MarkDrawChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || !Alive()) return;
     enabled_ = enabled;
-    object_->OwnerScene().Reshaped();
+    object_->OwnerScene().Reshaped(object_);
     if (!object_->ActiveInHierarchy()) return;
     if (enabled) {
         object_->OwnerScene().EnableComponent(*this);

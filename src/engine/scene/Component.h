@@ -80,6 +80,9 @@ public:
 
 protected:
     void SetDrawRole(engine::DrawRole role) { drawRole_ = role; }
+    // Tells the renderers that keep what they drew of a subtree that this object draws
+    // differently now (Transform::MarkDrawChanged); nothing before the component is added.
+    void MarkDrawChanged();
 
 private:
     friend class SceneObject;

@@ -52,11 +52,18 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     return raw;
 }
 
-void Scene::Reshaped() { shape_ = NewStamp(); }
+void Scene::Reshaped(SceneObject* at) {
+    shape_ = NewStamp();
+    if (!at) return;
+    // What is drawn of the subtree changes with its shape.
+    at->Transform().MarkShapeChanged();
+    at->Transform().MarkDrawChanged();
+}
 
 void Scene::Adopt(SceneObject& object, SceneObject* parent) {
-    Reshaped();
+    object.Transform().ForgetMarks();
     object.parent_ = parent;
+    Reshaped(&object);
     if (parent) {
         parent->children_.push_back(&object);
     } else {
@@ -66,7 +73,7 @@ void Scene::Adopt(SceneObject& object, SceneObject* parent) {
 }
 
 void Scene::Detach(SceneObject& object) {
-    Reshaped();
+    Reshaped(object.parent_);
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     std::erase(siblings, &object);
     object.parent_ = nullptr;
@@ -92,7 +99,7 @@ void Scene::DestroyImmediate(Component& component) {
     if (!component.Alive()) return;
     DestroyComponentNow(component);
     component.MarkDestroyed();  // its memory goes with its object
-    Reshaped();
+    Reshaped(&component.Object());
 }
 
 void Scene::KeepAcrossLoads(SceneObject& object) {
@@ -306,7 +313,7 @@ void Scene::EndOfFrame() {
         if (!c) continue;
         DestroyComponentNow(*c);
         c->MarkDestroyed();
-        Reshaped();
+        Reshaped(c->object_);
         auto& list = c->object_->components_;
         auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
         if (it != list.end()) {

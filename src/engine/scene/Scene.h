@@ -57,8 +57,11 @@ public:
     // out from the shape alone (the renderer's walk of a canvas) is kept while it stays. The
     // numbers are unique over every scene of the process, so that a scene made where another
     // one was never shows a shape of the one before.
+    // Each change is also marked at the object above which nothing changed (the parent of a child
+    // added, removed or moved among its siblings; nullptr for the roots), for what is worked out
+    // from one subtree alone (Transform::ShapeChangedIn).
     uint64_t Shape() const { return shape_; }
-    void Reshaped();
+    void Reshaped(SceneObject* at);
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
 
     // The name of the scene file loaded last.

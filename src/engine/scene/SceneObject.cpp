@@ -19,7 +19,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
-    scene_->Reshaped();
+    scene_->Reshaped(this);
     std::vector<Component*> changed;
     std::vector<SceneObject*> stack{this};
     while (!stack.empty()) {
@@ -61,7 +61,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component, uint3
     raw->hooks_ = hooks;
     if (!raw->ClassInfo()) raw->SetClassInfo(scene_->Registry().Find(typeid(*raw)));
     components_.push_back(std::move(component));
-    scene_->Reshaped();
+    scene_->Reshaped(this);
     if (activeInHierarchy_) {
         std::vector<Component*> one{raw};
         scene_->ActivateComponents(one);

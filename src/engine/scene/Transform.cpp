@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/core/DrawEpoch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -222,8 +223,12 @@ void Transform::SetSiblingIndex(size_t index) {
     auto& siblings = parent ? parent->children_ : owner_.OwnerScene().roots_;
     auto it = std::find(siblings.begin(), siblings.end(), &owner_);
     if (it == siblings.end()) return;
+    // Putting an object where it is already changes nothing: a walk that keeps what it made of
+    // the hierarchy keeps it.
+    const auto at = static_cast<size_t>(it - siblings.begin());
+    if (at == std::min(index, siblings.size() - 1)) return;
     siblings.erase(it);
-    owner_.OwnerScene().Reshaped();
+    owner_.OwnerScene().Reshaped(parent);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(index), &owner_);
 }
@@ -237,7 +242,22 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+namespace {
+// Marks go up from where a change happens and stop where this epoch's mark is already: that
+// object was marked on the way up from another change, and so was everything above it.
+template <uint64_t Transform::*Mark>
+void MarkUp(Transform* from) {
+    const uint64_t epoch = DrawEpoch();
+    for (Transform* t = from; t && t->*Mark != epoch; t = t->Parent()) t->*Mark = epoch;
+}
+}  // namespace
+
+void Transform::MarkDrawChanged() { MarkUp<&Transform::drawChanged_>(this); }
+
+void Transform::MarkShapeChanged() { MarkUp<&Transform::shapeChanged_>(this); }
+
 void Transform::Invalidate() {
+    MarkDrawChanged();
     // What is worked out from above is worked out after what is above, so when both are stale
     // here they are stale everywhere below.
     if (dirty_ && sizeDirty_) return;

@@ -92,6 +92,17 @@ public:
     uint32_t Version() const { return version_; }
     // Asks the processor to fetch what Version reads (for walks that will soon ask).
     void PrefetchVersion() const { __builtin_prefetch(&version_); }
+    // Marks this transform's object and every one above it as drawing differently from the
+    // current drawing epoch on (DrawEpoch): a renderer that keeps what it drew of a subtree draws
+    // it again. Invalidate marks; graphics and the canvas parts mark changes of their own.
+    void MarkDrawChanged();
+    // The epoch of the latest change marked at or below this object; 0 for none.
+    uint64_t DrawChangedIn() const { return drawChanged_; }
+    // The same for changes of the hierarchy's shape at or below this object (Scene::Reshaped).
+    void MarkShapeChanged();
+    uint64_t ShapeChangedIn() const { return shapeChanged_; }
+    // For an object that comes under new parents: marks made below it were not taken up to them.
+    void ForgetMarks() { drawChanged_ = shapeChanged_ = 0; }
 
 private:
     glm::vec2 ParentRectOffset() const;
@@ -102,6 +113,8 @@ private:
     mutable bool dirty_ = true;
     mutable bool sizeDirty_ = true;
     uint32_t version_ = 0;
+    uint64_t drawChanged_ = 0;
+    uint64_t shapeChanged_ = 0;
     glm::vec3 position_{0.0f};
     glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale_{1.0f};

@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include "engine/core/DrawEpoch.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -31,6 +33,8 @@ void GlyphAtlas::Clear(bool wipe) {
     penY_ = 0;
     rowHeight_ = kWhite;
     ++generation_;
+    // Every label laid out on the old page lays out again, wherever it is kept.
+    EverythingDrawnChanged();
     if (wipe) {
         page_->Apply();
     } else {

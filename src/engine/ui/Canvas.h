@@ -24,11 +24,20 @@ public:
     CanvasMode Mode() const { return mode_; }
     void SetMode(CanvasMode mode) { mode_ = mode; }
     int SortingLayer() const { return sortingLayer_; }
-    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+    void SetSortingLayer(int layer) {
+        sortingLayer_ = layer;
+        MarkDrawChanged();
+    }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        MarkDrawChanged();
+    }
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value) {
+        overrideSorting_ = value;
+        MarkDrawChanged();
+    }
     glm::vec2 ReferenceSize() const { return referenceSize_; }
 
     // The first live canvas on an object, as GetComponent<Canvas> finds it, and the first at or

@@ -22,13 +22,20 @@ public:
     static void Describe(Type<CanvasGroup>& type);
 
     float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha) { alpha_ = alpha; }
+    void SetAlpha(float alpha) {
+        if (alpha == alpha_) return;
+        alpha_ = alpha;
+        MarkDrawChanged();
+    }
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+    void SetIgnoreParentGroups(bool value) {
+        ignoreParentGroups_ = value;
+        MarkDrawChanged();
+    }
 
     // What the enabled groups at and above an object add up to.
     static GroupState StateOf(const SceneObject& object);

@@ -17,7 +17,7 @@ void Graphic::Describe(Type<Graphic>& type) {
 void Graphic::SetColor(const engine::Color& color) {
     if (color == color_) return;
     color_ = color;
-    dirty_ = true;
+    SetDirty();
 }
 
 namespace {

@@ -31,10 +31,17 @@ public:
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
     engine::Material Material() const { return material_; }
-    void SetMaterial(engine::Material material) { material_ = material; }
+    void SetMaterial(engine::Material material) {
+        if (material == material_) return;
+        material_ = material;
+        MarkDrawChanged();
+    }
 
     // Asks for the mesh to be built again before the next draw.
-    void SetDirty() { dirty_ = true; }
+    void SetDirty() {
+        dirty_ = true;
+        MarkDrawChanged();
+    }
     // The mesh with mesh effects applied, rebuilt when needed.
     const Mesh& GetMesh();
     // The mesh placed in the world as the renderer draws it, with the canvas groups' alpha;

@@ -24,7 +24,10 @@ public:
     Mask() { SetDrawRole(engine::DrawRole::Mask); }
     static void Describe(Type<Mask>& type);
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
-    void SetShowMaskGraphic(bool show) { showMaskGraphic_ = show; }
+    void SetShowMaskGraphic(bool show) {
+        showMaskGraphic_ = show;
+        MarkDrawChanged();
+    }
 
 private:
     bool showMaskGraphic_ = true;

@@ -20,8 +20,8 @@ using namespace engine;
 
 namespace {
 
-// A kept walk into a list that keeps what it held must draw what a fresh walk into a new list
-// draws, after every kind of change.
+// A kept walk into a list that keeps what it held, and so keeps whole subtrees in which nothing
+// changed, must draw what a fresh walk into a new list draws, after every kind of change.
 struct CanvasWalkTest : ::testing::Test {
     TypeRegistry types;
     Time time;
@@ -52,8 +52,9 @@ struct CanvasWalkTest : ::testing::Test {
         std::ostringstream out;
         for (const DrawCommand& c : list.Commands()) {
             const Rect& clip = list.Clips()[c.clip];
-            out << c.key.layer << '/' << c.key.order << '/' << c.key.sequence << " clip "
-                << clip.min.x << ',' << clip.min.y << ',' << clip.max.x << ',' << clip.max.y;
+            out << c.key.layer << '/' << c.key.order << '/' << c.key.sequence << " material "
+                << static_cast<int>(c.material) << " clip " << clip.min.x << ',' << clip.min.y
+                << ',' << clip.max.x << ',' << clip.max.y;
             for (uint32_t k = 0; k < c.indexCount; ++k) {
                 const DrawVertex& v = list.Vertices()[list.Indices()[c.firstIndex + k]];
                 out << ' ' << v.position.x << ',' << v.position.y << '#' << v.color;
@@ -80,11 +81,21 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
     SceneObject& panel = Ui("Panel", root, {0, -60});
     RectMask* mask = panel.AddComponent<RectMask>();
     Image& d = Box("DDDD", panel, {30, 0});
+    // A mask with a graphic of its own, which it may hide.
+    Image& frame = Box("Frame", panel, {-30, 0});
+    Mask* framing = frame.Object().AddComponent<Mask>();
+    Box("Framed", frame.Object(), {10, 10});
     SceneObject& popup = Ui("Popup", root, {0, 0});
     Canvas* nested = popup.AddComponent<Canvas>();
     nested->SetSortingOrder(5);
     Box("EEEEE", popup, {0, 0});
     Image& last = Box("FFFFFF", root, {60, 60});
+    // A second root canvas, walked on its own.
+    SceneObject& other = scene->CreateObject("Other");
+    other.AddComponent<Canvas>()->SetSortingOrder(1);
+    other.Transform().SetIsRect(true);
+    other.Transform().SetSizeDelta({400, 400});
+    Image& away = Box("Away", other, {0, 100});
 
     // The kept walks fill two lists by turns, as the renderer's passes do, and each list keeps
     // what it held; the fresh walk fills a new list each time.
@@ -99,7 +110,7 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
         EXPECT_EQ(Drawn(list), Drawn(fresh)) << what;
         return list.Commands().size();
     };
-    EXPECT_EQ(same("at first"), 6u);
+    EXPECT_EQ(same("at first"), 9u);
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a holder deactivated", [&] { holder.SetActive(false); }},
@@ -113,6 +124,22 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
          }},
         {"a group's alpha", [&] { group->SetAlpha(0.25f); }},
         {"an image's colour", [&] { d.SetColor(Color::FromBytes(10, 250, 10)); }},
+        {"a holder that draws nothing moved",
+         [&] {
+             holder.Transform().SetAnchoredPosition({-5, 5});
+         }},
+        {"a clipping panel moved",
+         [&] {
+             panel.Transform().SetAnchoredPosition({0, -70});
+         }},
+        {"a clipping panel grown",
+         [&] {
+             panel.Transform().SetSizeDelta({50, 20});
+         }},
+        {"a mask's graphic hidden", [&] { framing->SetShowMaskGraphic(false); }},
+        {"a nested canvas's order", [&] { nested->SetSortingOrder(-2); }},
+        {"an image's material", [&] { b.SetMaterial(Material::Grey); }},
+        {"the root canvas's order", [&] { root.GetComponent<Canvas>()->SetSortingOrder(3); }},
         // More vertices early in the list move every later graphic's to another place.
         {"an image filled round",
          [&] {
@@ -126,6 +153,9 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
         {"an image moved into the clipping panel",
          [&] { a.Transform().SetParent(&panel.Transform(), false); }},
         {"put first among its siblings", [&] { a.Transform().SetSiblingIndex(0); }},
+        {"an image moved under the other canvas",
+         [&] { away.Transform().SetParent(&holder.Transform(), false); }},
+        {"and back", [&] { away.Transform().SetParent(&other.Transform(), false); }},
         {"a new image",
          [&] {
              Box("GGGGGGG", holder, {-80, -80});
@@ -143,11 +173,14 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
          }},
         {"a subtree destroyed at once", [&] { scene->DestroyImmediate(b.Object()); }},
     };
+    // Each change is drawn into both lists: the one filled second last saw the scene before the
+    // change too.
     for (const auto& [what, change] : changes) {
         change();
         same(what);
+        same(what);
     }
-    EXPECT_EQ(same("at last"), 4u);
+    EXPECT_EQ(same("at last"), 6u);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ struct SortCase {
     const char* name;
     // Layer, order and depth of each command in the order it is added.
     std::vector<SortKey> keys;
-    bool risingSequences = true;
+    // Their sequence numbers; none: 0, 1, 2 and so on.
+    std::vector<uint32_t> sequences = {};
 };
 
 // The commands of a frame come out in the order of their whole keys, however their runs of one
@@ -26,7 +27,15 @@ TEST(DrawList, SortsCommandsIntoTheOrderOfTheirKeys) {
          {{0, 3, 0}, {1, 0, 0}, {1, 0, 0}, {0, 3, 0}, {0, -2, 0}, {0, 3, 0}}},
         {"sprites at depths between canvases",
          {{0, 0, 2.0f}, {0, 0, -1.0f}, {0, 0, 2.0f}, {0, 0, 0.5f}, {-1, 4, 0}}},
-        {"numbers that do not rise", {{0, 2, 0}, {0, 1, 0}, {0, 2, 0}, {0, 1, 0}}, false},
+        {"numbers that do not rise",
+         {{0, 2, 0}, {0, 1, 0}, {0, 2, 0}, {0, 1, 0}},
+         {40, 30, 20, 10}},
+        {"canvases, then sprites numbered below them",
+         {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 1, 0}},
+         {100, 101, 102, 3, 4, 5}},
+        {"stretches that rise but whose numbers mix",
+         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+         {10, 20, 15, 30}},
     };
     for (const SortCase& c : cases) {
         DrawList list;
@@ -34,7 +43,7 @@ TEST(DrawList, SortsCommandsIntoTheOrderOfTheirKeys) {
         const size_t n = c.keys.size();
         for (size_t i = 0; i < n; ++i) {
             SortKey key = c.keys[i];
-            key.sequence = static_cast<uint32_t>(c.risingSequences ? i : (n - i) * 10);
+            key.sequence = c.sequences.empty() ? static_cast<uint32_t>(i) : c.sequences[i];
             expected.push_back(key);
             list.BeginCommand(key, nullptr, Material::Normal);
             list.AddIndex(list.AddVertex({}));  // each command knows its own first index

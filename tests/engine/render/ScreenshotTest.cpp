@@ -313,7 +313,7 @@ TEST_F(Gallery, AKeptGraphicFollowsItsMoveColourFadeAndParent) {
     auto first = [&] {
         Renderer::Collect(*scene, nullptr, list);
         EXPECT_EQ(list.Commands().size(), 1u);
-        return list.Vertices()[list.Indices()[list.Commands().at(0).firstIndex]];
+        return list.Vertices()[list.Indices()[list.Commands()[0].firstIndex]];
     };
     const DrawVertex before = first();
     EXPECT_EQ(first().position, before.position) << "a steady frame places it where it was";
@@ -336,7 +336,7 @@ TEST_F(Gallery, AKeptGraphicFollowsItsMoveColourFadeAndParent) {
         Renderer::Collect(*scene, nullptr, list);
         EXPECT_EQ(list.Commands().size(), 2u);
         float low = 1e9f, high = -1e9f;
-        const DrawCommand& command = list.Commands().at(1);
+        const DrawCommand& command = list.Commands()[1];
         for (uint32_t i = 0; i < command.indexCount; ++i) {
             const float x = list.Vertices()[list.Indices()[command.firstIndex + i]].position.x;
             low = std::min(low, x);
