@@ -10,6 +10,7 @@ namespace engine {
 void DrawList::Clear() {
     vertexCount_ = 0;
     indexCount_ = 0;
+    lastCommandCount_ = commandCount_;
     commandCount_ = 0;
     clipCount_ = 1;
     sortedUsed_ = false;
@@ -58,12 +59,12 @@ void DrawList::BeginCommand(const SortKey& key, const Texture* texture, Material
         commands_[added] = command;
     }
     // Whatever the command adds overwrites what its record says lies there, so the record is
-    // taken aside and only a stamped addition writes a new one.
+    // taken aside and only a stamped addition writes a new one. Records past the last filling's
+    // commands are older, and that filling may have written over what they name.
+    before_ = added < lastCommandCount_ ? filled_[added] : Filled{};
     if (added < filled_.size()) {
-        before_ = filled_[added];
         filled_[added] = {};
     } else {
-        before_ = {};
         filled_.emplace_back();
     }
 }

@@ -125,6 +125,7 @@ private:
     // In the order they were added, so that the next filling finds them where they were.
     std::vector<DrawCommand> commands_;
     uint32_t commandCount_ = 0;
+    uint32_t lastCommandCount_ = 0;  // the last filling's
     // What each command of the last filling, in the order they were added, drew where.
     struct Filled {
         uint64_t stamp = 0;  // 0: nothing placed to keep

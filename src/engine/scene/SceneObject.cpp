@@ -13,6 +13,9 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetActive(bool active) {
     if (!Alive() || activeSelf_ == active) return;
     activeSelf_ = active;
+    // Under an inactive parent nothing is shown or hidden yet, but the subtree is another one
+    // once the parent comes back.
+    scene_->Reshaped(this);
     UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

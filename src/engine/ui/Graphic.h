@@ -81,7 +81,7 @@ public:
     // The size the content wants (text and images answer; layout groups ask).
     virtual glm::vec2 PreferredSize() const { return Transform().Size(); }
 
-    void OnEnable() override { dirty_ = true; }
+    void OnEnable() override { SetDirty(); }
 
 protected:
     // Builds the mesh in local rect space; the caller has cleared it.

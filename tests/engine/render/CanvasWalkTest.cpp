@@ -77,7 +77,7 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
     CanvasGroup* group = faded.AddComponent<CanvasGroup>();
     group->SetAlpha(0.5f);
     Image& b = Box("BB", faded, {10, 0});
-    Box("CCC", b.Object(), {5, 5});
+    Image& c = Box("CCC", b.Object(), {5, 5});
     SceneObject& panel = Ui("Panel", root, {0, -60});
     RectMask* mask = panel.AddComponent<RectMask>();
     Image& d = Box("DDDD", panel, {30, 0});
@@ -123,6 +123,18 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
              mask->SetEnabled(true);
          }},
         {"a group's alpha", [&] { group->SetAlpha(0.25f); }},
+        {"an image hidden while the group above was away",
+         [&] {
+             faded.SetActive(false);
+             c.Object().SetActive(false);
+             faded.SetActive(true);
+         }},
+        {"and shown again the same way",
+         [&] {
+             faded.SetActive(false);
+             c.Object().SetActive(true);
+             faded.SetActive(true);
+         }},
         {"an image's colour", [&] { d.SetColor(Color::FromBytes(10, 250, 10)); }},
         {"a holder that draws nothing moved",
          [&] {

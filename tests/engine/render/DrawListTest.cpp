@@ -68,6 +68,8 @@ TEST(DrawList, KeepsPlacedVerticesOnlyWhereTheLastFillingLeftThem) {
         return std::vector<DrawVertex>(4, DrawVertex{{}, color, {}});
     };
     const std::vector<DrawVertex> a = quad(1), b = quad(2), c = quad(3);
+    std::vector<DrawVertex> twice = quad(4);
+    twice.insert(twice.end(), 4, DrawVertex{{}, 4, {}});
     struct Add {
         const std::vector<DrawVertex>* vertices;
         uint64_t stamp;  // 0: drawn as a plain quad of its own, not placed
@@ -79,6 +81,10 @@ TEST(DrawList, KeepsPlacedVerticesOnlyWhereTheLastFillingLeftThem) {
         {"one more in front moves the rest", {{&a, 1}, {&c, 3}, {&b, 2}}},
         {"a plain quad where a placed one lay", {{&b, 0}, {&c, 3}, {&b, 2}}},
         {"the stamp that lay there before it", {{&a, 1}, {&c, 3}, {&b, 2}}},
+        // A shorter filling leaves the records of the commands it did not reach, though it wrote
+        // over where their vertices lay.
+        {"one command over where three lay", {{&twice, 4}}},
+        {"the three again", {{&a, 1}, {&c, 3}, {&b, 2}}},
     };
     DrawList list;
     for (const auto& [what, adds] : fillings) {
@@ -93,7 +99,7 @@ TEST(DrawList, KeepsPlacedVerticesOnlyWhereTheLastFillingLeftThem) {
             } else {
                 list.AddPlacedQuads(*add.vertices, add.stamp);
             }
-            expected.insert(expected.end(), 6, color);
+            expected.insert(expected.end(), add.vertices->size() / 4 * 6, color);
         }
         std::vector<uint32_t> drawn;
         for (const DrawCommand& command : list.Commands()) {
