@@ -54,12 +54,12 @@ public:
     size_t ObjectCount() const { return liveObjects_; }
     // Counts the changes of the scene's shape: an object made, moved in the hierarchy, activated,
     // deactivated or destroyed, a component added, enabled, disabled or destroyed. What is worked
-    // out from the shape alone (the renderer's walk of a canvas) is kept while it stays. The
-    // numbers are unique over every scene of the process, so that a scene made where another
-    // one was never shows a shape of the one before.
-    // Each change is also marked at the object above which nothing changed (the parent of a child
-    // added, removed or moved among its siblings; nullptr for the roots), for what is worked out
-    // from one subtree alone (Transform::ShapeChangedIn).
+    // out from the shape alone is kept while it stays. The numbers are unique over every scene
+    // of the process, so that a scene made where another one was never shows a shape of the one
+    // before. Each change is also marked at the object above which nothing changed (the parent
+    // of a child added, removed or moved among its siblings; nullptr for the roots), for what is
+    // worked out from one subtree alone (the renderer's walk of a canvas, by
+    // Transform::ShapeChangedIn).
     uint64_t Shape() const { return shape_; }
     void Reshaped(SceneObject* at);
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
