@@ -13,10 +13,11 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetActive(bool active) {
     if (!Alive() || activeSelf_ == active) return;
     activeSelf_ = active;
+    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
     // Under an inactive parent nothing is shown or hidden yet, but the subtree is another one
-    // once the parent comes back.
-    scene_->Reshaped(this);
-    UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+    // once the parent comes back; under an active one UpdateActiveInHierarchy marks the change.
+    if (!parentActive) scene_->Reshaped(this);
+    UpdateActiveInHierarchy(parentActive);
 }
 
 void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
