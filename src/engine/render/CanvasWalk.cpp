@@ -22,31 +22,31 @@ void CanvasWalk::Make(SceneObject& root) {
     // A subtree whose shape changed was marked as drawn anew as well, so a span handed on to the
     // same object is kept only where nothing in it changed; an object made where another was is
     // marked too.
-    for (Filled& filled : filled_) {
-        spansBefore_.swap(filled.spans);
-        filled.spans.assign(nodes_.size(), Span{});
+    for (ListSpans& of : lists_) {
+        spansBefore_.swap(of.spans);
+        of.spans.assign(nodes_.size(), Span{});
         for (uint32_t i = 0; i < nodes_.size(); ++i) {
             const auto found =
                 std::lower_bound(before_.begin(), before_.end(),
                                  std::pair<const SceneObject*, uint32_t>{nodes_[i].object, 0});
             if (found != before_.end() && found->first == nodes_[i].object) {
-                filled.spans[i] = spansBefore_[found->second];
+                of.spans[i] = spansBefore_[found->second];
             }
         }
     }
 }
 
 std::vector<CanvasWalk::Span>& CanvasWalk::SpansOf(const DrawList& list) {
-    for (Filled& filled : filled_) {
-        if (filled.list == &list) return filled.spans;
+    for (ListSpans& of : lists_) {
+        if (of.list == &list) return of.spans;
     }
     constexpr size_t kLists = 4;
-    Filled* taken = nullptr;
-    if (filled_.size() < kLists) {
-        taken = &filled_.emplace_back();
+    ListSpans* taken = nullptr;
+    if (lists_.size() < kLists) {
+        taken = &lists_.emplace_back();
     } else {
-        taken = &filled_[nextFilled_];
-        nextFilled_ = (nextFilled_ + 1) % kLists;
+        taken = &lists_[nextList_];
+        nextList_ = (nextList_ + 1) % kLists;
     }
     taken->list = &list;
     taken->spans.assign(nodes_.size(), Span{});

@@ -66,7 +66,7 @@ private:
         uint32_t sequenceEnd = 0;
     };
     // The spans of one list: the renderer fills a few lists by turns.
-    struct Filled {
+    struct ListSpans {
         const DrawList* list = nullptr;
         std::vector<Span> spans;
     };
@@ -76,8 +76,8 @@ private:
     // The canvases, canvas groups and masks of the nodes, each node's in component order.
     std::vector<Component*> parts_;
     std::vector<Saved> saved_;  // Draw's: the state to return to after each subtree
-    std::vector<Filled> filled_;
-    size_t nextFilled_ = 0;  // the one to give up when another list comes
+    std::vector<ListSpans> lists_;
+    size_t nextList_ = 0;  // the one to give up when another list comes
     // Make's: the nodes before, by object, and the spans they had.
     std::vector<std::pair<const SceneObject*, uint32_t>> before_;
     std::vector<Span> spansBefore_;
