@@ -1,5 +1,6 @@
 #include "engine/input/CanvasRaycaster.h"
 
+#include "engine/core/DrawEpoch.h"
 #include "engine/types/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,27 +11,95 @@ namespace engine {
 
 void CanvasRaycaster::Describe(Type<CanvasRaycaster>& type) { type.Base<Raycaster>(); }
 
-void CanvasRaycaster::Raycast(glm::vec2 point, std::vector<RaycastHit>& out) {
-    Visit(Object(), point, out);
+void CanvasRaycaster::Make() {
+    // A change of a subtree's shape from here on is marked with this epoch or a later one, and
+    // one whose mark is older than the walk before is as that walk found it.
+    since_ = madeIn_;
+    madeIn_ = NewDrawEpoch();
+    before_.swap(nodes_);
+    nodes_.clear();
+    Add(Object(), before_.empty() ? kNone : 0);
 }
 
-void CanvasRaycaster::Visit(SceneObject& object, glm::vec2 point, std::vector<RaycastHit>& out) {
-    if (!object.ActiveInHierarchy()) return;
-    if (&object != &Object()) {
-        if (auto* nested = object.GetComponent<CanvasRaycaster>(); nested && nested->Enabled()) {
-            return;
+uint32_t CanvasRaycaster::Before(const SceneObject& child, uint32_t parent, uint32_t& hint) const {
+    const uint32_t first = parent + 1;
+    const uint32_t end = before_[parent].end;
+    if (hint < first || hint >= end) hint = first;
+    // From the hint to the end of the parent's subtree, then from its start to the hint.
+    for (uint32_t pass = 0, i = hint, stop = end; pass < 2; ++pass, i = first, stop = hint) {
+        for (; i < stop; i = before_[i].end) {
+            if (before_[i].object != &child) continue;
+            hint = before_[i].end;
+            return i;
         }
     }
-    // Nothing below a mask shows outside it, so nothing there can be hit outside it.
-    if (const RectMask* mask = object.GetComponent<RectMask>();
-        mask && mask->IsActiveAndEnabled() && !mask->WorldClip().Contains(point)) {
+    return kNone;
+}
+
+void CanvasRaycaster::Add(SceneObject& object, uint32_t before) {
+    // Activity, the components and their being enabled all change the shape when they change.
+    if (!object.ActiveInHierarchy()) return;
+    if (before != kNone && object.Transform().ShapeChangedIn() < since_) {
+        const auto at = static_cast<uint32_t>(nodes_.size());
+        const uint32_t end = before_[before].end;
+        nodes_.insert(nodes_.end(), before_.begin() + before, before_.begin() + end);
+        for (uint32_t i = at; i < nodes_.size(); ++i) nodes_[i].end = nodes_[i].end - before + at;
         return;
     }
-    const Graphic* graphic = object.GetComponent<Graphic>();
-    if (graphic && graphic->IsActiveAndEnabled() && graphic->RaycastTarget() &&
-        graphic->HitTest(point) && CanvasGroup::StateOf(object).blocksRaycasts) {
+    const Graphic* graphic = nullptr;
+    const RectMask* mask = nullptr;
+    bool graphicFound = false;
+    bool maskFound = false;
+    for (const auto& component : object.Components()) {
+        const Component* c = component.get();
+        if (!c->Alive()) continue;
+        switch (c->DrawRole()) {
+            case DrawRole::Graphic:
+                if (!graphicFound)
+                    graphic = c->Enabled() ? static_cast<const Graphic*>(c) : nullptr;
+                graphicFound = true;
+                break;
+            case DrawRole::RectMask:
+            case DrawRole::Mask:
+                if (!maskFound) mask = c->Enabled() ? static_cast<const RectMask*>(c) : nullptr;
+                maskFound = true;
+                break;
+            case DrawRole::None:
+                if (&object != &Object() && c->Enabled() &&
+                    dynamic_cast<const CanvasRaycaster*>(c)) {
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    const auto at = nodes_.size();
+    nodes_.push_back({&object, graphic, mask, 0});
+    uint32_t hint = 0;
+    for (SceneObject* child : object.Children()) {
+        Add(*child, before == kNone ? kNone : Before(*child, before, hint));
+    }
+    nodes_[at].end = static_cast<uint32_t>(nodes_.size());
+}
+
+void CanvasRaycaster::Raycast(glm::vec2 point, std::vector<RaycastHit>& out) {
+    if (Object().Transform().ShapeChangedIn() >= madeIn_) Make();
+    for (uint32_t i = 0; i < nodes_.size();) {
+        const Node& node = nodes_[i];
+        // Nothing below a mask shows outside it, so nothing there can be hit outside it.
+        if (node.mask && !node.mask->WorldClip().Contains(point)) {
+            i = node.end;
+            continue;
+        }
+        ++i;
+        const Graphic* graphic = node.graphic;
+        if (!graphic || !graphic->RaycastTarget() || !graphic->HitTest(point) ||
+            !CanvasGroup::StateOf(*node.object).blocksRaycasts) {
+            continue;
+        }
         RaycastHit hit;
-        hit.object = &object;
+        hit.object = node.object;
         hit.raycaster = this;
         hit.position = point;
         hit.ui = true;
@@ -39,10 +108,9 @@ void CanvasRaycaster::Visit(SceneObject& object, glm::vec2 point, std::vector<Ra
             hit.layer = sorting.SortingLayer();
             hit.order = sorting.SortingOrder();
         }
-        hit.hierarchy = HierarchyPath::Of(object);
+        hit.hierarchy = HierarchyPath::Of(*node.object);
         out.push_back(std::move(hit));
     }
-    for (SceneObject* child : object.Children()) Visit(*child, point, out);
 }
 
 }  // namespace engine
