@@ -1,6 +1,7 @@
 #include "engine/input/CanvasRaycaster.h"
 
 #include "engine/core/DrawEpoch.h"
+#include "engine/scene/FlatSubtrees.h"
 #include "engine/types/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,32 +19,14 @@ void CanvasRaycaster::Make() {
     madeIn_ = NewDrawEpoch();
     before_.swap(nodes_);
     nodes_.clear();
-    Add(Object(), before_.empty() ? kNone : 0);
-}
-
-uint32_t CanvasRaycaster::Before(const SceneObject& child, uint32_t parent, uint32_t& hint) const {
-    const uint32_t first = parent + 1;
-    const uint32_t end = before_[parent].end;
-    if (hint < first || hint >= end) hint = first;
-    // From the hint to the end of the parent's subtree, then from its start to the hint.
-    for (uint32_t pass = 0, i = hint, stop = end; pass < 2; ++pass, i = first, stop = hint) {
-        for (; i < stop; i = before_[i].end) {
-            if (before_[i].object != &child) continue;
-            hint = before_[i].end;
-            return i;
-        }
-    }
-    return kNone;
+    Add(Object(), before_.empty() ? kNoNode : 0);
 }
 
 void CanvasRaycaster::Add(SceneObject& object, uint32_t before) {
     // Activity, the components and their being enabled all change the shape when they change.
     if (!object.ActiveInHierarchy()) return;
-    if (before != kNone && object.Transform().ShapeChangedIn() < since_) {
-        const auto at = static_cast<uint32_t>(nodes_.size());
-        const uint32_t end = before_[before].end;
-        nodes_.insert(nodes_.end(), before_.begin() + before, before_.begin() + end);
-        for (uint32_t i = at; i < nodes_.size(); ++i) nodes_[i].end = nodes_[i].end - before + at;
+    if (before != kNoNode && object.Transform().ShapeChangedIn() < since_) {
+        AppendSubtree(before_, before, nodes_);
         return;
     }
     const Graphic* graphic = nullptr;
@@ -78,7 +61,7 @@ void CanvasRaycaster::Add(SceneObject& object, uint32_t before) {
     nodes_.push_back({&object, graphic, mask, 0});
     uint32_t hint = 0;
     for (SceneObject* child : object.Children()) {
-        Add(*child, before == kNone ? kNone : Before(*child, before, hint));
+        Add(*child, before == kNoNode ? kNoNode : FindBelow(before_, before, child, hint));
     }
     nodes_[at].end = static_cast<uint32_t>(nodes_.size());
 }

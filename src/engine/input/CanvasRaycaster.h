@@ -32,13 +32,9 @@ private:
         const RectMask* mask = nullptr;    // its first mask, if enabled
         uint32_t end = 0;                  // the node after this one's subtree
     };
-    static constexpr uint32_t kNone = UINT32_MAX;
     void Make();
-    // Adds the object's subtree; before is its node in the walk made last time, or kNone.
+    // Adds the object's subtree; before is its node in the walk made last time, or kNoNode.
     void Add(SceneObject& object, uint32_t before);
-    // The node in the walk made last time of a child of parent's node there, or kNone. Children
-    // are mostly asked for in the order they had, so the search starts after the last found.
-    uint32_t Before(const SceneObject& child, uint32_t parent, uint32_t& hint) const;
 
     std::vector<Node> nodes_;
     std::vector<Node> before_;  // Make's: the walk made last time

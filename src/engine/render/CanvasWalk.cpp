@@ -1,6 +1,7 @@
 #include "engine/render/CanvasWalk.h"
 
 #include "engine/core/DrawEpoch.h"
+#include "engine/scene/FlatSubtrees.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -12,26 +13,23 @@
 
 namespace engine {
 
-void CanvasWalk::Make(SceneObject& root) {
-    before_.clear();
-    for (uint32_t i = 0; i < nodes_.size(); ++i) before_.emplace_back(nodes_[i].object, i);
-    std::sort(before_.begin(), before_.end());
+void CanvasWalk::Make(SceneObject& root, uint64_t since) {
+    since_ = since;
+    before_.swap(nodes_);
+    partsBefore_.swap(parts_);
     nodes_.clear();
     parts_.clear();
-    Add(root, true);
+    from_.clear();
+    uint32_t hint = 0;
+    Add(root, true, kNoNode, hint, false);
     // A subtree whose shape changed was marked as drawn anew as well, so a span handed on to the
     // same object is kept only where nothing in it changed; an object made where another was is
     // marked too.
     for (ListSpans& of : lists_) {
-        spansBefore_.swap(of.spans);
-        of.spans.assign(nodes_.size(), Span{});
+        of.before.swap(of.spans);
+        of.spans.resize(nodes_.size());
         for (uint32_t i = 0; i < nodes_.size(); ++i) {
-            const auto found =
-                std::lower_bound(before_.begin(), before_.end(),
-                                 std::pair<const SceneObject*, uint32_t>{nodes_[i].object, 0});
-            if (found != before_.end() && found->first == nodes_[i].object) {
-                of.spans[i] = spansBefore_[found->second];
-            }
+            of.spans[i] = from_[i] == kNoNode ? Span{} : of.before[from_[i]];
         }
     }
 }
@@ -53,8 +51,36 @@ std::vector<CanvasWalk::Span>& CanvasWalk::SpansOf(const DrawList& list) {
     return taken->spans;
 }
 
-void CanvasWalk::Add(SceneObject& object, bool root) {
+void CanvasWalk::Add(SceneObject& object, bool root, uint32_t parent, uint32_t& hint, bool known) {
     if (!object.ActiveInHierarchy()) return;
+    uint32_t before = kNoNode;
+    if (root) {
+        before = before_.empty() ? kNoNode : 0;
+    } else if (parent != kNoNode) {
+        before = FindBelow(before_, parent, &object, hint);
+    }
+    // Not moved, shown or hidden, nor given or rid of a component since the walk before, and
+    // nothing below it either: what that walk found of the subtree holds.
+    const bool same = object.Transform().ShapeChangedIn() < since_;
+    if (same && before != kNoNode) {
+        const uint32_t at = AppendSubtree(before_, before, nodes_);
+        const Node& last = before_[before_[before].end - 1];
+        const uint32_t partsFrom = before_[before].parts;
+        const auto partsAt = static_cast<uint32_t>(parts_.size());
+        parts_.insert(parts_.end(), partsBefore_.begin() + partsFrom,
+                      partsBefore_.begin() + last.parts + last.partCount);
+        for (uint32_t i = at; i < nodes_.size(); ++i) {
+            nodes_[i].parts = nodes_[i].parts - partsFrom + partsAt;
+            from_.push_back(before + (i - at));
+        }
+        return;
+    }
+    if (same && known) {
+        // It was there below the same parent then, active, with the same components, and had
+        // no node: it still draws nothing itself.
+        for (SceneObject* child : object.Children()) Add(*child, false, parent, hint, true);
+        return;
+    }
     Graphic* graphic = nullptr;
     const auto first = static_cast<uint32_t>(parts_.size());
     for (const auto& component : object.Components()) {
@@ -73,11 +99,19 @@ void CanvasWalk::Add(SceneObject& object, bool root) {
     const auto partCount = static_cast<uint16_t>(parts_.size() - first);
     // An object with no drawing part hands its state on unchanged, so its children stand in
     // its place. The root stays: its canvas sets the sorting whether it overrides it or not.
-    const bool kept = root || graphic || partCount > 0;
+    if (!root && !graphic && partCount == 0) {
+        // Whether a child was there below it then is not known: it may have been moved here.
+        for (SceneObject* child : object.Children()) Add(*child, false, parent, hint, false);
+        return;
+    }
     const size_t at = nodes_.size();
-    if (kept) nodes_.push_back({&object, graphic, first, partCount, 0});
-    for (SceneObject* child : object.Children()) Add(*child, false);
-    if (kept) nodes_[at].end = static_cast<uint32_t>(nodes_.size());
+    nodes_.push_back({&object, graphic, first, partCount, 0});
+    from_.push_back(before);
+    uint32_t below = 0;
+    for (SceneObject* child : object.Children()) {
+        Add(*child, false, before, below, before != kNoNode);
+    }
+    nodes_[at].end = static_cast<uint32_t>(nodes_.size());
 }
 
 void CanvasWalk::Draw(float alpha, DrawList& list, uint32_t& sequence) {
@@ -214,9 +248,9 @@ CanvasWalk& CanvasWalks::Of(Scene& scene, Canvas& root) {
     Kept& kept = walks_[&root];
     // A canvas made where a forgotten one was is on an object that was made or given the canvas
     // since, which marked it.
-    if (root.Object().Transform().ShapeChangedIn() >= kept.madeIn) {
+    if (const uint64_t since = kept.madeIn; root.Object().Transform().ShapeChangedIn() >= since) {
         kept.madeIn = NewDrawEpoch();
-        kept.walk.Make(root.Object());
+        kept.walk.Make(root.Object(), since);
     }
     kept.shape = shape_;
     return kept.walk;

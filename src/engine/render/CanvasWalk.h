@@ -2,11 +2,12 @@
 // themselves (holders, layouts, buttons), and most components of those that do are not drawing
 // parts, yet a walk of the hierarchy visits them all every frame, each a cache miss or two. The
 // walk keeps only the objects with a drawing part, in hierarchy order, with how far each one's
-// subtree reaches and the parts themselves, and keeps that while the scene's shape stays
-// (Scene::Shape): most frames it does, and they then touch nothing but those parts. Nor does it
-// touch those of a subtree in which nothing changed since a list's last filling drew it at the
-// same place: the list keeps what it drew of it (DrawList::Keep), and a screen where a few things
-// move at a time costs the walk little more than the paths down to them.
+// subtree reaches and the parts themselves. It makes that again only where a subtree's shape
+// changed (Transform::ShapeChangedIn) and copies the rest: most frames nothing did, and they
+// then touch nothing but those parts. Nor does it touch those of a subtree in which nothing
+// changed since a list's last filling drew it at the same place: the list keeps what it drew of
+// it (DrawList::Keep), and a screen where a few things move at a time costs the walk little more
+// than the paths down to them.
 #pragma once
 
 #include "engine/render/DrawList.h"
@@ -28,9 +29,10 @@ public:
     // Collects the commands of the root canvas's tree, in hierarchy order, below alpha (the
     // canvas groups above the canvas); sequence numbers them.
     void Draw(float alpha, DrawList& list, uint32_t& sequence);
-    // Makes the walk afresh from the hierarchy below root. What the lists kept of the subtrees
-    // of objects that are still there stays theirs.
-    void Make(SceneObject& root);
+    // Makes the walk again from the hierarchy below root, where its shape changed since the
+    // drawing epoch `since` that the walk before was made in (0: all of it). What the lists kept
+    // of the subtrees of objects that are still there stays theirs.
+    void Make(SceneObject& root, uint64_t since);
 
 private:
     struct Node {
@@ -40,7 +42,12 @@ private:
         uint16_t partCount = 0;
         uint32_t end = 0;  // the node after this one's subtree
     };
-    void Add(SceneObject& object, bool root);
+    // Adds the object's subtree. parent is the node in the walk before of the nearest object
+    // above with a node now, or kNoNode; hint is where to look below it (FindBelow). known: the
+    // walk before saw the object's parent where it is now (it is that node's object, or one
+    // with no node that was passed over unchanged), so an unchanged object found with no node
+    // there had none.
+    void Add(SceneObject& object, bool root, uint32_t parent, uint32_t& hint, bool known);
 
     // What the objects above give those below: sorting, the canvas groups' alpha and the clip.
     struct State {
@@ -69,6 +76,7 @@ private:
     struct ListSpans {
         const DrawList* list = nullptr;
         std::vector<Span> spans;
+        std::vector<Span> before;  // Make's: the spans of the walk before
     };
     std::vector<Span>& SpansOf(const DrawList& list);
 
@@ -78,9 +86,11 @@ private:
     std::vector<Saved> saved_;  // Draw's: the state to return to after each subtree
     std::vector<ListSpans> lists_;
     size_t nextList_ = 0;  // the one to give up when another list comes
-    // Make's: the nodes before, by object, and the spans they had.
-    std::vector<std::pair<const SceneObject*, uint32_t>> before_;
-    std::vector<Span> spansBefore_;
+    // Make's: the walk before, and for each node now the one it was there (or kNoNode).
+    std::vector<Node> before_;
+    std::vector<Component*> partsBefore_;
+    std::vector<uint32_t> from_;
+    uint64_t since_ = 0;
 };
 
 // The walks of a scene's root canvases, each made again when it is drawn after the shape of the
