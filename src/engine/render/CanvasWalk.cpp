@@ -21,7 +21,7 @@ void CanvasWalk::Make(SceneObject& root, uint64_t since) {
     parts_.clear();
     from_.clear();
     uint32_t hint = 0;
-    Add(root, true, kNoNode, hint, false);
+    Add(root, true, kNoNode, hint);
     // A subtree whose shape changed was marked as drawn anew as well, so a span handed on to the
     // same object is kept only where nothing in it changed; an object made where another was is
     // marked too.
@@ -51,7 +51,7 @@ std::vector<CanvasWalk::Span>& CanvasWalk::SpansOf(const DrawList& list) {
     return taken->spans;
 }
 
-void CanvasWalk::Add(SceneObject& object, bool root, uint32_t parent, uint32_t& hint, bool known) {
+void CanvasWalk::Add(SceneObject& object, bool root, uint32_t parent, uint32_t& hint) {
     if (!object.ActiveInHierarchy()) return;
     uint32_t before = kNoNode;
     if (root) {
@@ -59,10 +59,11 @@ void CanvasWalk::Add(SceneObject& object, bool root, uint32_t parent, uint32_t& 
     } else if (parent != kNoNode) {
         before = FindBelow(before_, parent, &object, hint);
     }
-    // Not moved, shown or hidden, nor given or rid of a component since the walk before, and
-    // nothing below it either: what that walk found of the subtree holds.
-    const bool same = object.Transform().ShapeChangedIn() < since_;
-    if (same && before != kNoNode) {
+    // Not moved, shown or hidden, nor given or rid of a component or a child since the walk
+    // before, and nothing below it either: what that walk found of the subtree holds. Its parent
+    // had a node there, so if it had none, it still has no child and no drawing part.
+    if (object.Transform().ShapeChangedIn() < since_ && (before != kNoNode || parent != kNoNode)) {
+        if (before == kNoNode) return;
         const uint32_t at = AppendSubtree(before_, before, nodes_);
         const Node& last = before_[before_[before].end - 1];
         const uint32_t partsFrom = before_[before].parts;
@@ -73,12 +74,6 @@ void CanvasWalk::Add(SceneObject& object, bool root, uint32_t parent, uint32_t& 
             nodes_[i].parts = nodes_[i].parts - partsFrom + partsAt;
             from_.push_back(before + (i - at));
         }
-        return;
-    }
-    if (same && known) {
-        // It was there below the same parent then, active, with the same components, and had
-        // no node: it still draws nothing itself.
-        for (SceneObject* child : object.Children()) Add(*child, false, parent, hint, true);
         return;
     }
     Graphic* graphic = nullptr;
@@ -97,20 +92,14 @@ void CanvasWalk::Add(SceneObject& object, bool root, uint32_t parent, uint32_t& 
         }
     }
     const auto partCount = static_cast<uint16_t>(parts_.size() - first);
-    // An object with no drawing part hands its state on unchanged, so its children stand in
-    // its place. The root stays: its canvas sets the sorting whether it overrides it or not.
-    if (!root && !graphic && partCount == 0) {
-        // Whether a child was there below it then is not known: it may have been moved here.
-        for (SceneObject* child : object.Children()) Add(*child, false, parent, hint, false);
-        return;
-    }
+    // An object that draws nothing and holds nothing is left out; one that holds others keeps
+    // its node, though it hands its state on unchanged, so that its subtree can be kept whole.
+    if (!root && !graphic && partCount == 0 && object.Children().empty()) return;
     const size_t at = nodes_.size();
     nodes_.push_back({&object, graphic, first, partCount, 0});
     from_.push_back(before);
     uint32_t below = 0;
-    for (SceneObject* child : object.Children()) {
-        Add(*child, false, before, below, before != kNoNode);
-    }
+    for (SceneObject* child : object.Children()) Add(*child, false, before, below);
     nodes_[at].end = static_cast<uint32_t>(nodes_.size());
 }
 

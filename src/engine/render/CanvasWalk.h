@@ -1,8 +1,7 @@
-// The renderer's walk below a root canvas, made flat. Most objects of a screen draw nothing
-// themselves (holders, layouts, buttons), and most components of those that do are not drawing
-// parts, yet a walk of the hierarchy visits them all every frame, each a cache miss or two. The
-// walk keeps only the objects with a drawing part, in hierarchy order, with how far each one's
-// subtree reaches and the parts themselves. It makes that again only where a subtree's shape
+// The renderer's walk below a root canvas, made flat. Most components of a screen are not
+// drawing parts, yet a walk of the hierarchy asks them all every frame, each a cache miss or two.
+// The walk keeps the objects that draw or hold others, in hierarchy order, with how far each
+// one's subtree reaches and its drawing parts. It makes that again only where a subtree's shape
 // changed (Transform::ShapeChangedIn) and copies the rest: most frames nothing did, and they
 // then touch nothing but those parts. Nor does it touch those of a subtree in which nothing
 // changed since a list's last filling drew it at the same place: the list keeps what it drew of
@@ -42,12 +41,9 @@ private:
         uint16_t partCount = 0;
         uint32_t end = 0;  // the node after this one's subtree
     };
-    // Adds the object's subtree. parent is the node in the walk before of the nearest object
-    // above with a node now, or kNoNode; hint is where to look below it (FindBelow). known: the
-    // walk before saw the object's parent where it is now (it is that node's object, or one
-    // with no node that was passed over unchanged), so an unchanged object found with no node
-    // there had none.
-    void Add(SceneObject& object, bool root, uint32_t parent, uint32_t& hint, bool known);
+    // Adds the object's subtree. parent is its parent's node in the walk before, or kNoNode;
+    // hint is where to look below it (FindBelow).
+    void Add(SceneObject& object, bool root, uint32_t parent, uint32_t& hint);
 
     // What the objects above give those below: sorting, the canvas groups' alpha and the clip.
     struct State {
