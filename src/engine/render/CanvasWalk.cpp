@@ -245,4 +245,17 @@ CanvasWalk& CanvasWalks::Of(Scene& scene, Canvas& root) {
     return kept.walk;
 }
 
+const std::vector<Canvas*>& CanvasWalks::Roots(Scene& scene, const std::vector<Canvas*>& canvases) {
+    // A canvas enabled or disabled, and an object shown, hidden or moved, change the shape.
+    if (&scene != rootsScene_ || scene.Shape() != rootsShape_) {
+        rootsScene_ = &scene;
+        rootsShape_ = scene.Shape();
+        roots_.clear();
+        for (Canvas* canvas : canvases) {
+            if (canvas->Object().ActiveInHierarchy() && canvas->IsRoot()) roots_.push_back(canvas);
+        }
+    }
+    return roots_;
+}
+
 }  // namespace engine

@@ -94,6 +94,9 @@ private:
 class CanvasWalks {
 public:
     CanvasWalk& Of(Scene& scene, Canvas& root);
+    // The active canvases with no enabled canvas above them, in the order of canvases (the
+    // scene's enabled ones), found again only after the scene's shape changed.
+    const std::vector<Canvas*>& Roots(Scene& scene, const std::vector<Canvas*>& canvases);
 
 private:
     struct Kept {
@@ -104,6 +107,9 @@ private:
     std::unordered_map<const Canvas*, Kept> walks_;
     const Scene* scene_ = nullptr;
     uint64_t shape_ = 0;
+    std::vector<Canvas*> roots_;
+    const Scene* rootsScene_ = nullptr;
+    uint64_t rootsShape_ = 0;
 };
 
 }  // namespace engine

@@ -139,13 +139,11 @@ void Renderer::Collect(Scene& scene, const Camera* camera, DrawList& list, Canva
     // many particles and sprites there are this frame; they are numbered above those, which they
     // follow in hierarchy order.
     uint32_t sequence = kCanvasSequences;
-    for (Canvas* canvas : lists.canvases) {
-        if (!canvas->Object().ActiveInHierarchy()) continue;
-        // Asking whether a canvas is a root climbs its parents, so that comes last.
+    for (Canvas* canvas : walks.Roots(scene, lists.canvases)) {
         const bool wanted =
             camera ? canvas->Mode() == CanvasMode::World && camera->Sees(canvas->Object().Layer())
                    : canvas->Mode() == CanvasMode::Overlay;
-        if (!wanted || !canvas->IsRoot()) continue;
+        if (!wanted) continue;
         walks.Of(scene, *canvas).Draw(CanvasGroup::StateOf(canvas->Object()).alpha, list, sequence);
     }
     sequence = 0;

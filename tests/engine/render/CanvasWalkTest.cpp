@@ -168,6 +168,11 @@ TEST_F(CanvasWalkTest, AKeptWalkDrawsWhatAFreshOneDoesAfterEveryChange) {
         {"an image moved under the other canvas",
          [&] { away.Transform().SetParent(&holder.Transform(), false); }},
         {"and back", [&] { away.Transform().SetParent(&other.Transform(), false); }},
+        {"the other root canvas put below the first",
+         [&] { other.Transform().SetParent(&root.Transform(), false); }},
+        {"and a root again", [&] { other.Transform().SetParent(nullptr, false); }},
+        {"a root canvas disabled", [&] { other.GetComponent<Canvas>()->SetEnabled(false); }},
+        {"and enabled", [&] { other.GetComponent<Canvas>()->SetEnabled(true); }},
         {"a new image",
          [&] {
              Box("GGGGGGG", holder, {-80, -80});
