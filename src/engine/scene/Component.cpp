@@ -8,8 +8,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-engine::Transform& Component::Transform() const { return object_->Transform(); }
-
 void Component::MarkDrawChanged() {
     if (object_) object_->Transform().MarkDrawChanged();
 }

@@ -35,7 +35,7 @@ public:
     ~Component() override;
 
     SceneObject& Object() const { return *object_; }
-    engine::Transform& Transform() const;
+    engine::Transform& Transform() const { return *transform_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -92,6 +92,7 @@ private:
     friend constexpr uint32_t HooksOf();
 
     SceneObject* object_ = nullptr;
+    engine::Transform* transform_ = nullptr;  // the object's, asked for on every hot path
     uint32_t hooks_ = 0;
     engine::DrawRole drawRole_ = engine::DrawRole::None;
     bool enabled_ = true;

@@ -62,6 +62,7 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component, uint32_t hooks) {
     Component* raw = component.get();
     raw->object_ = this;
+    raw->transform_ = &transform_;
     raw->hooks_ = hooks;
     if (!raw->ClassInfo()) raw->SetClassInfo(scene_->Registry().Find(typeid(*raw)));
     components_.push_back(std::move(component));
