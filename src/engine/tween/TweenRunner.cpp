@@ -324,12 +324,25 @@ void TweenRunner::SweepLoop(Data& t, int loop, double from, double to, bool fres
     const int count = t.track->Waypoints();
     const float a = FactorAt(t, from, mirrored);
     const float b = FactorAt(t, to, mirrored);
-    // Waypoints lie in order along the track, so the look ends at the first one beyond the step.
+    // Waypoints lie in order along the track: the first one the step reaches is found by halves
+    // (a long path is walked a step a frame), and the look ends at the first one beyond it.
     if (b >= a) {
-        for (int w = 0; w < count && !t.killed; ++w) {
+        const auto reached = [&](int w) {
             const float at = t.track->WaypointFactor(w);
-            if (at > b) break;
-            if (at > a || (fresh && at >= a)) Guarded([&] { t.onWaypoint(w); });
+            return at > a || (fresh && at >= a);
+        };
+        int first = 0;
+        for (int last = count; first < last;) {
+            const int middle = first + (last - first) / 2;
+            if (reached(middle)) {
+                last = middle;
+            } else {
+                first = middle + 1;
+            }
+        }
+        for (int w = first; w < count && !t.killed; ++w) {
+            if (t.track->WaypointFactor(w) > b) break;
+            Guarded([&] { t.onWaypoint(w); });
         }
     } else {
         for (int w = count - 1; w >= 0 && !t.killed; --w) {
