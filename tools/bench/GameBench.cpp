@@ -5,7 +5,8 @@
 //   - a late-game main screen (every table place and shelf full, ten customers, every buff
 //     running, built through the model as the playtest's `crowd` does): main-thread CPU per
 //     frame in alternating turns with the bare loop, draw calls, allocations in a quiet frame;
-//   - peak memory, the time to the first frame and to the playable main screen;
+//   - peak memory, the time to the first frame and to the playable main screen (the medians of
+//     three launches of each side);
 //   - the worst frame (wall time) while an autosave is made, and on the first opening of each
 //     window;
 //   - how many times faster than real time the game steps without drawing (the playtest's pace);
@@ -170,13 +171,14 @@ struct Worst {
 class GameChild {
 public:
     GameChild(double since, int frames, bool trace, std::string dataDir, bool crowdOnly = false,
-              bool calls = false, bool windowsOnly = false)
+              bool calls = false, bool windowsOnly = false, bool startUpOnly = false)
         : since_(since),
           frames_(frames),
           trace_(trace),
           crowdOnly_(crowdOnly),
           calls_(calls),
           windowsOnly_(windowsOnly),
+          startUpOnly_(startUpOnly),
           dataDir_(std::move(dataDir)) {}
 
     // A new game in the data folder: start-up with the comic intro, every tutorial finished, and
@@ -219,6 +221,7 @@ public:
         Report("playableMs", MonotonicMs() - since_);
         Report("startUpFrames", startUpFrames_);
         Report("peakStartUpMb", PeakMb());
+        if (startUpOnly_) return 0;
 
         // The late-game screen as a player sees it: the rating prompt that the takings bring up
         // is answered, and the customers have walked in.
@@ -472,6 +475,7 @@ private:
     bool crowdOnly_;
     bool calls_;
     bool windowsOnly_;
+    bool startUpOnly_;
     std::string dataDir_;
     playtest::Playtest* play_ = nullptr;
     double firstFrameMs_ = -1;
@@ -554,10 +558,37 @@ int Parent(int frames) {
         std::fprintf(stderr, "bench_game: the new game did not start\n");
         return 1;
     }
+    // One launch is at the mercy of the machine: the times to the first frame and to playable
+    // are the medians of three launches of each side in alternating turns, the game's two more
+    // from a copy of the returning player's save so that the full run starts from the same one.
+    std::vector<double> bareFirst{bare["firstFrameMs"]}, gameFirst, gamePlayable;
+    const std::string startUpDir = dataDir + "-start-up";
+    for (int i = 0; i < 2; ++i) {
+        std::error_code ignored;
+        std::filesystem::remove_all(startUpDir, ignored);
+        std::filesystem::copy(dataDir, startUpDir, std::filesystem::copy_options::recursive,
+                              ignored);
+        Figures again, startUp;
+        if (!RunChild("start-up", frames, startUpDir, startUp, none) ||
+            !RunChild("bare", frames, dataDir, again, none)) {
+            std::fprintf(stderr, "bench_game: a start-up did not run\n");
+            return 1;
+        }
+        gameFirst.push_back(startUp["firstFrameMs"]);
+        gamePlayable.push_back(startUp["playableMs"]);
+        bareFirst.push_back(again["firstFrameMs"]);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(startUpDir, ignored);
     if (!RunChild("game", frames, dataDir, game, windows)) {
         std::fprintf(stderr, "bench_game: the game did not run to the end\n");
         return 1;
     }
+    gameFirst.push_back(game["firstFrameMs"]);
+    gamePlayable.push_back(game["playableMs"]);
+    bare["firstFrameMs"] = Median(bareFirst);
+    game["firstFrameMs"] = Median(gameFirst);
+    game["playableMs"] = Median(gamePlayable);
     fmt::print(
         "Snack Shop against the bare SDL loop ({} sprites), 540x960 offscreen, {} frames each in "
         "alternating turns\n\n",
@@ -576,11 +607,12 @@ int Parent(int frames) {
     Row("peak memory", fmt::format("{:.0f} MB ({:.2f} x)", game["peakMb"], memoryRatio),
         fmt::format("{:.0f} MB", bare["peakMb"]), "at most 2 x", memoryRatio <= 2.0);
     const double firstRatio = game["firstFrameMs"] / bare["firstFrameMs"];
-    Row("time to first frame",
+    Row("time to first frame (median of three launches)",
         fmt::format("{:.0f} ms ({:.2f} x)", game["firstFrameMs"], firstRatio),
         fmt::format("{:.0f} ms", bare["firstFrameMs"]), "within 1.5 x", firstRatio <= 1.5);
     const double playableRatio = game["playableMs"] / bare["firstFrameMs"];
-    Row(fmt::format("time to playable, returning player ({:.0f} frames)", game["startUpFrames"]),
+    Row(fmt::format("time to playable, returning player ({:.0f} frames; median of three)",
+                    game["startUpFrames"]),
         fmt::format("{:.0f} ms ({:.2f} x)", game["playableMs"], playableRatio),
         fmt::format("{:.0f} ms", bare["firstFrameMs"]), "within 4 x", playableRatio <= 4.0);
     Row("worst frame during an autosave, main-thread CPU (wall)",
@@ -650,5 +682,8 @@ int main(int argc, char** argv) {
     if (child == "game")
         return GameChild(since, frames, trace, dataDir, crowdOnly, calls, windowsOnly).Run();
     if (child == "new-game") return GameChild(since, frames, false, dataDir).NewGame();
+    if (child == "start-up") {
+        return GameChild(since, frames, false, dataDir, false, false, false, true).Run();
+    }
     return Parent(frames);
 }
