@@ -562,12 +562,21 @@ int Parent(int frames) {
     // are the medians of three launches of each side in alternating turns, the game's two more
     // from a copy of the returning player's save so that the full run starts from the same one.
     std::vector<double> bareFirst{bare["firstFrameMs"]}, gameFirst, gamePlayable;
-    const std::string startUpDir = dataDir + "-start-up";
+    const Cleanup startUpCleanup{dataDir + "-start-up"};
+    const std::string& startUpDir = startUpCleanup.folder;
     for (int i = 0; i < 2; ++i) {
-        std::error_code ignored;
-        std::filesystem::remove_all(startUpDir, ignored);
-        std::filesystem::copy(dataDir, startUpDir, std::filesystem::copy_options::recursive,
-                              ignored);
+        std::error_code failed;
+        std::filesystem::remove_all(startUpDir, failed);
+        if (!failed) {
+            std::filesystem::copy(dataDir, startUpDir, std::filesystem::copy_options::recursive,
+                                  failed);
+        }
+        if (failed) {
+            // Without the save the launch would be a new player's, a start-up of another kind.
+            std::fprintf(stderr, "bench_game: the save could not be copied: %s\n",
+                         failed.message().c_str());
+            return 1;
+        }
         Figures again, startUp;
         if (!RunChild("start-up", frames, startUpDir, startUp, none) ||
             !RunChild("bare", frames, dataDir, again, none)) {
@@ -578,8 +587,6 @@ int Parent(int frames) {
         gamePlayable.push_back(startUp["playableMs"]);
         bareFirst.push_back(again["firstFrameMs"]);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(startUpDir, ignored);
     if (!RunChild("game", frames, dataDir, game, windows)) {
         std::fprintf(stderr, "bench_game: the game did not run to the end\n");
         return 1;
