@@ -60,10 +60,12 @@ void CanvasWalk::Add(SceneObject& object, bool root, uint32_t parent, uint32_t& 
         before = FindBelow(before_, parent, &object, hint);
     }
     // Not moved, shown or hidden, nor given or rid of a component or a child since the walk
-    // before, and nothing below it either: what that walk found of the subtree holds. Its parent
-    // had a node there, so if it had none, it still has no child and no drawing part.
-    if (object.Transform().ShapeChangedIn() < since_ && (before != kNoNode || parent != kNoNode)) {
-        if (before == kNoNode) return;
+    // before, and nothing below it either: what that walk found of the subtree holds.
+    const bool unchanged = object.Transform().ShapeChangedIn() < since_;
+    // Below a parent that had a node there, such an object without one still has no child and
+    // no drawing part.
+    if (unchanged && before == kNoNode && parent != kNoNode) return;
+    if (unchanged && before != kNoNode) {
         const uint32_t at = AppendSubtree(before_, before, nodes_);
         const Node& last = before_[before_[before].end - 1];
         const uint32_t partsFrom = before_[before].parts;

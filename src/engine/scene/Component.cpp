@@ -9,7 +9,7 @@ namespace engine {
 Component::~Component() = default;
 
 void Component::MarkDrawChanged() {
-    if (object_) object_->Transform().MarkDrawChanged();
+    if (transform_) transform_->MarkDrawChanged();
 }
 
 void Component::SetEnabled(bool enabled) {
